@@ -1,0 +1,49 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+class Application;
+
+// Plays the running game without a window from a script of one command per line:
+//   frames N | wait SECONDS | wait-real SECONDS | tap PATH | tap-at X Y | clock SECONDS |
+//   pause | resume | quit | screenshot FILE | expect-scene NAME | dump-tree
+// '#' starts a comment. The first failing line stops the script with an error naming it.
+class HeadlessDriver {
+public:
+    explicit HeadlessDriver(Application& app, std::ostream& out);
+
+    struct Result {
+        bool ok = true;
+        int line = 0;
+        std::string error;
+        bool quit = false;
+    };
+
+    Result RunScript(std::istream& script);
+    // Runs one command line; throws std::runtime_error with the reason when it fails.
+    void RunLine(const std::string& line);
+    bool QuitRequested() const { return _quit; }
+
+    void RunFrames(long long frames);
+    void WaitGame(double seconds);
+    void WaitReal(double seconds);
+    void DumpTree() const;
+
+    // Upper bound on frames one wait may run, so a stopped game clock cannot hang a script.
+    static constexpr long long MaxFramesPerWait = 10'000'000;
+
+private:
+    void Tap(const std::string& path);
+    void TapAt(float x, float y);
+
+    Application& _app;
+    std::ostream& _out;
+    bool _quit = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,77 @@
+#include "render/Sprite.hpp"
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+std::vector<std::uint8_t> CopyRows(const SDL_Surface& surface) {
+    const std::size_t rowBytes = static_cast<std::size_t>(surface.w) * 4;
+    std::vector<std::uint8_t> out(rowBytes * static_cast<std::size_t>(surface.h));
+    const auto* src = static_cast<const std::uint8_t*>(surface.pixels);
+    for (int y = 0; y < surface.h; ++y)
+        std::copy_n(src + static_cast<std::size_t>(y) * surface.pitch, rowBytes, out.data() + y * rowBytes);
+    return out;
+}
+
+} // namespace
+
+Sprite::Sprite(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
+    : _width(width), _height(height), _rgba(std::move(rgba)), _name(std::move(name)) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("Sprite size must be positive");
+    if (_rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+        throw std::invalid_argument("Sprite pixel buffer does not match its size");
+}
+
+std::shared_ptr<Sprite> Sprite::FromColor(Color color, int width, int height) {
+    width = std::max(1, width);
+    height = std::max(1, height);
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(width) * height * 4);
+    const std::uint8_t px[4] = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    for (std::size_t i = 0; i < rgba.size(); i += 4) std::copy_n(px, 4, rgba.data() + i);
+    return std::make_shared<Sprite>(width, height, std::move(rgba), "<color>");
+}
+
+std::shared_ptr<Sprite> Sprite::LoadFile(const std::filesystem::path& file) {
+    SurfacePtr loaded(IMG_Load(file.string().c_str()));
+    if (!loaded) throw std::runtime_error("Cannot load image '" + file.string() + "': " + IMG_GetError());
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) throw std::runtime_error("Cannot convert image '" + file.string() + "': " + SDL_GetError());
+    if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
+    auto pixels = CopyRows(*rgba);
+    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
+    return std::make_shared<Sprite>(rgba->w, rgba->h, std::move(pixels), file.stem().string());
+}
+
+Color Sprite::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return Color::Clear();
+    const std::size_t i = (static_cast<std::size_t>(y) * _width + x) * 4;
+    return Color::Rgb255(_rgba[i], _rgba[i + 1], _rgba[i + 2], _rgba[i + 3]);
+}
+
+void Sprite::SetBorder(Border border) {
+    auto clampAxis = [](float& a, float& b, float size) {
+        a = std::isfinite(a) ? std::clamp(a, 0.0f, size) : 0.0f;
+        b = std::isfinite(b) ? std::clamp(b, 0.0f, size - a) : 0.0f;
+    };
+    clampAxis(border.left, border.right, static_cast<float>(_width));
+    clampAxis(border.bottom, border.top, static_cast<float>(_height));
+    _border = border;
+}
+
+void Sprite::SetPixelsPerUnit(float ppu) {
+    if (std::isfinite(ppu) && ppu > 0.0f) _pixelsPerUnit = ppu;
+}
+
+} // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+#include "core/Object.hpp"
+#include "core/Vec2.hpp"
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+// A loaded image: its pixels (kept in memory as RGBA bytes, so any renderer can make its own
+// texture from them when it first draws the sprite), an optional 9-slice border and the
+// pixels-per-unit that gives its size in the world. Pixels never change after loading.
+class Sprite : public Object {
+public:
+    // Border widths in pixels: the parts that do not stretch when the sprite is 9-sliced.
+    struct Border {
+        float left = 0.0f;
+        float bottom = 0.0f;
+        float right = 0.0f;
+        float top = 0.0f;
+        bool IsZero() const { return left <= 0.0f && bottom <= 0.0f && right <= 0.0f && top <= 0.0f; }
+    };
+
+    // `rgba` holds width * height * 4 bytes, rows top to bottom; throws std::invalid_argument otherwise.
+    Sprite(int width, int height, std::vector<std::uint8_t> rgba, std::string name = {});
+
+    // A plain sprite of one colour; white is the neutral base for tinted quads.
+    static std::shared_ptr<Sprite> FromColor(Color color, int width = 4, int height = 4);
+    static std::shared_ptr<Sprite> White() { return FromColor(Color::White()); }
+    // Decodes an image file (PNG and the other formats SDL_image reads). Throws
+    // std::runtime_error naming the file when it is missing or cannot be decoded.
+    static std::shared_ptr<Sprite> LoadFile(const std::filesystem::path& file);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    Vec2 PixelSize() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
+    const std::vector<std::uint8_t>& Pixels() const { return _rgba; }
+    // The pixel at (x, y) from the top-left; transparent outside the image.
+    Color PixelAt(int x, int y) const;
+
+    const std::string& Name() const { return _name; }
+
+    const Border& GetBorder() const { return _border; }
+    // Clamped so the borders fit inside the image.
+    void SetBorder(Border border);
+    bool HasBorder() const { return !_border.IsZero(); }
+
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+    // Non-positive or non-finite values are refused (the old value stays).
+    void SetPixelsPerUnit(float ppu);
+    // Size in world units at scale 1.
+    Vec2 WorldSize() const { return PixelSize() / _pixelsPerUnit; }
+
+    // 0..1 from the bottom-left: the point that sits on the node's position.
+    Vec2 Pivot() const { return _pivot; }
+    void SetPivot(Vec2 pivot) { _pivot = pivot; }
+
+private:
+    int _width;
+    int _height;
+    std::vector<std::uint8_t> _rgba;
+    std::string _name;
+    Border _border;
+    float _pixelsPerUnit = 100.0f;
+    Vec2 _pivot{0.5f, 0.5f};
+};
+
+} // namespace Engine
+
+#include "render/SpriteLoader.hpp"

@@ -1,0 +1,23 @@
+#include "scene/SafeCall.hpp"
+#include "platform/Log.hpp"
+#include "task/CancellationToken.hpp"
+#include <exception>
+#include <string>
+
+namespace Engine {
+
+bool SafeCall(std::string_view context, const std::function<void()>& callback) {
+    try {
+        callback();
+        return true;
+    } catch (const OperationCanceledException&) {
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(std::string(context) + ": " + e.what());
+    } catch (...) {
+        Log::Error(std::string(context) + ": unknown exception");
+    }
+    return false;
+}
+
+} // namespace Engine

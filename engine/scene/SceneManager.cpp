@@ -1,0 +1,105 @@
+#include "scene/SceneManager.hpp"
+#include "platform/Log.hpp"
+#include "scene/SafeCall.hpp"
+#include <stdexcept>
+
+namespace Engine {
+
+namespace {
+SceneManager* g_current = nullptr;
+}
+
+SceneManager::SceneManager()
+    : _sceneRoot(std::make_unique<Node>("<scene>")), _persistentRoot(std::make_unique<Node>("<kept>")) {}
+
+SceneManager::~SceneManager() {
+    DestroyAll();
+    if (g_current == this) g_current = _previous;
+}
+
+SceneManager& SceneManager::Current() {
+    if (!g_current) throw std::logic_error("No scene manager is running");
+    return *g_current;
+}
+
+bool SceneManager::HasCurrent() { return g_current != nullptr; }
+
+void SceneManager::SetCurrent(SceneManager* manager) {
+    if (manager && manager != g_current) manager->_previous = g_current;
+    g_current = manager;
+}
+
+void SceneManager::Register(const std::string& name, Builder builder) { _builders[name] = std::move(builder); }
+
+void SceneManager::LoadScene(const std::string& name) {
+    if (!HasScene(name)) throw std::runtime_error("Unknown scene \"" + name + "\"");
+    _pendingName = name;
+}
+
+bool SceneManager::ProcessPendingLoad() {
+    if (_pendingName.empty()) return false;
+    const std::string name = std::move(_pendingName);
+    _pendingName.clear();
+    // The old scene goes first: its components see OnDisable/OnDestroy before the new one wakes.
+    _sceneRoot->DestroyRecursive();
+    _buried.push_back(std::move(_sceneRoot));
+    _sceneRoot = std::make_unique<Node>("<scene>");
+    _activeName = name;
+    Log::Info("Scene loaded: " + name);
+    auto& builder = _builders.at(name);
+    SafeCall("Scene \"" + name + "\"", [&] { builder(*_sceneRoot); });
+    auto listeners = _loadedListeners;
+    for (auto& listener : listeners) SafeCall("SceneLoaded", [&] { listener(name); });
+    return true;
+}
+
+Node* SceneManager::FindByPath(std::string_view path) const {
+    if (Node* n = _sceneRoot->Find(path)) return n;
+    return _persistentRoot->Find(path);
+}
+
+std::vector<Component*> SceneManager::Snapshot() {
+    std::vector<Component*> live;
+    _persistentRoot->CollectLive(live);
+    _sceneRoot->CollectLive(live);
+    return live;
+}
+
+void SceneManager::Update(float dt) {
+    auto live = Snapshot();
+    std::vector<std::weak_ptr<void>> tokens;
+    tokens.reserve(live.size());
+    for (auto* c : live) tokens.push_back(c->LifeToken());
+    for (std::size_t i = 0; i < live.size(); ++i)
+        if (!tokens[i].expired()) live[i]->RunUpdate(dt);
+}
+
+void SceneManager::BroadcastPause(bool paused) {
+    auto live = Snapshot();
+    for (auto* c : live) {
+        if (!c->IsAlive()) continue;
+        SafeCall("OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
+    }
+}
+
+void SceneManager::BroadcastQuit() {
+    auto live = Snapshot();
+    for (auto* c : live) {
+        if (!c->IsAlive()) continue;
+        SafeCall("OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+    }
+}
+
+void SceneManager::FreeBuried() { _buried.clear(); }
+
+void SceneManager::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {
+    _loadedListeners.push_back(std::move(listener));
+}
+
+void SceneManager::DestroyAll() {
+    if (_sceneRoot) _sceneRoot->DestroyRecursive();
+    if (_persistentRoot) _persistentRoot->DestroyRecursive();
+    _buried.clear();
+}
+
+} // namespace Engine

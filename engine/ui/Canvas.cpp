@@ -1,0 +1,37 @@
+#include "ui/Canvas.hpp"
+#include "render/Camera2D.hpp"
+#include "render/ReferenceFrame.hpp"
+#include "scene/SceneManager.hpp"
+#include "ui/RectTransform.hpp"
+#include <algorithm>
+
+namespace Engine {
+
+Rect Canvas::RootRect() const {
+    if (_mode == RenderMode::ScreenSpace) return ReferenceFrame::Bounds();
+    const auto* rt = GetNode().GetComponent<RectTransform>();
+    const Vec2 size = rt ? rt->SizeDelta() : Vec2{100.0f, 100.0f};
+    const Vec2 pivot = rt ? rt->Pivot() : Vec2{0.5f, 0.5f};
+    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+}
+
+std::optional<CanvasSpace> Canvas::Space(const Camera2D* camera) const {
+    if (_mode == RenderMode::ScreenSpace) return CanvasSpace{};
+    if (!camera) return std::nullopt;
+    return CanvasSpace{_worldUnitsPerPixel * camera->PixelsPerUnit(), camera->WorldToScreen(GetNode().Position())};
+}
+
+std::vector<Canvas*> Canvas::CollectLive(SceneManager& scenes) {
+    std::vector<Canvas*> canvases;
+    scenes.SceneRoot().GetComponentsInChildren(canvases);
+    scenes.PersistentRoot().GetComponentsInChildren(canvases);
+    std::erase_if(canvases, [](const Canvas* c) { return !c->IsActiveAndEnabled(); });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        const bool aWorld = a->_mode == RenderMode::WorldSpace, bWorld = b->_mode == RenderMode::WorldSpace;
+        if (aWorld != bWorld) return aWorld;
+        return a->_sortingOrder < b->_sortingOrder;
+    });
+    return canvases;
+}
+
+} // namespace Engine

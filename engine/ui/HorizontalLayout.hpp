@@ -1,0 +1,19 @@
+#pragma once
+#include "ui/LayoutGroup.hpp"
+
+namespace Engine {
+
+// Lines the children up left to right, Spacing apart, inside the padding.
+class HorizontalLayout : public LayoutGroup {
+public:
+    // Children take the full inner height.
+    bool ControlChildHeight() const { return _controlChildHeight; }
+    void SetControlChildHeight(bool control) { _controlChildHeight = control; }
+
+    void Apply() override;
+
+private:
+    bool _controlChildHeight = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,35 @@
+#include "ui/LayoutGroup.hpp"
+#include "scene/SceneManager.hpp"
+#include "ui/RectTransform.hpp"
+
+namespace Engine {
+
+void LayoutGroup::ApplyAll(SceneManager& scenes) {
+    std::vector<LayoutGroup*> layouts;
+    scenes.SceneRoot().GetComponentsInChildren(layouts);
+    scenes.PersistentRoot().GetComponentsInChildren(layouts);
+    std::erase_if(layouts, [](const LayoutGroup* l) { return !l->IsActiveAndEnabled(); });
+    for (auto it = layouts.rbegin(); it != layouts.rend(); ++it) (*it)->Apply();
+    for (auto* layout : layouts) layout->Apply();
+}
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+    std::vector<RectTransform*> children;
+    for (const auto& child : GetNode().Children())
+        if (child->ActiveSelf() && !child->IsDestroyed())
+            if (auto* rt = child->GetComponent<RectTransform>()) children.push_back(rt);
+    return children;
+}
+
+float LayoutGroup::AlignX() const { return static_cast<float>(static_cast<int>(_alignment) % 3) * 0.5f; }
+float LayoutGroup::AlignY() const { return static_cast<float>(static_cast<int>(_alignment) / 3) * 0.5f; }
+
+void LayoutGroup::Place(RectTransform& child, Vec2 offset, Vec2 size) {
+    const Vec2 pivot = child.Pivot();
+    child.SetAnchorMin({0.0f, 1.0f});
+    child.SetAnchorMax({0.0f, 1.0f});
+    child.SetSizeDelta(size);
+    child.SetAnchoredPosition({offset.x + pivot.x * size.x, -(offset.y + (1.0f - pivot.y) * size.y)});
+}
+
+} // namespace Engine

@@ -1,0 +1,34 @@
+#include "ui/UiRaycaster.hpp"
+#include "ui/Canvas.hpp"
+#include "ui/CanvasWalker.hpp"
+#include "ui/Graphic.hpp"
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+bool Hits(const CanvasWalker::Visit& v, Vec2 p) {
+    if (!v.graphic.RaycastTarget() || !v.blocksRaycasts) return false;
+    if (v.clip && !v.clip->Contains(p)) return false;
+    return v.rect.Contains(p);
+}
+
+} // namespace
+
+std::optional<UiRaycaster::Hit> UiRaycaster::Raycast(SceneManager& scenes, Vec2 reference, const Camera2D* camera) {
+    const auto canvases = Canvas::CollectLive(scenes);
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        const auto space = (*it)->Space(camera);
+        if (!space) continue;
+        std::optional<Hit> last;
+        // The last hit in drawing order is the one on top.
+        CanvasWalker::Walk(**it, *space, [&](const CanvasWalker::Visit& v) {
+            if (Hits(v, reference)) last = Hit{&v.node, &v.graphic, v.interactable};
+        });
+        if (last) return last;
+    }
+    return std::nullopt;
+}
+
+} // namespace Engine

@@ -1,0 +1,19 @@
+#pragma once
+#include "ui/LayoutGroup.hpp"
+
+namespace Engine {
+
+// Stacks the children top to bottom, Spacing apart, inside the padding.
+class VerticalLayout : public LayoutGroup {
+public:
+    // Children take the full inner width.
+    bool ControlChildWidth() const { return _controlChildWidth; }
+    void SetControlChildWidth(bool control) { _controlChildWidth = control; }
+
+    void Apply() override;
+
+private:
+    bool _controlChildWidth = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,45 @@
+#include "Core/Bootstrapper.hpp"
+#include "Core/@System/RedDot/ReddotSystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
+#include "Core/@System/TimeSystem.hpp"
+#include "Core/FrameRateInitializer.hpp"
+#include "app/Application.hpp"
+#include "platform/SocialSdk.hpp"
+#include "task/Await.hpp"
+#include "task/CompletionSource.hpp"
+#include <vector>
+
+namespace Brimhold {
+
+void Bootstrapper::ObtainSystems() {
+    // The start-up list, in its fixed order. Each Init pulls in what it uses, so most systems
+    // exist by the time the list reaches them.
+    // Badges early, before any system that registers a path and any view that follows one.
+    SystemRegistry::Get<ReddotSystem>();
+    // The day check runs before missions count today's login, so a new day resets them first.
+    SystemRegistry::Get<TimeSystem>().CheckDailyReset();
+}
+
+Engine::Task<void> Bootstrapper::InitializeSocialAsync() {
+    if (Engine::SocialSdk::IsInitialized()) {
+        Engine::SocialSdk::ActivateApp();
+        co_return;
+    }
+    Engine::CompletionSource<void> done;
+    Engine::SocialSdk::Init([done]() mutable {
+        if (Engine::SocialSdk::IsInitialized()) Engine::SocialSdk::ActivateApp();
+        done.TrySetResult();
+    });
+    co_await done.Task();
+}
+
+Engine::Task<void> Bootstrapper::InitAsync() {
+    ObtainSystems();
+    if (Engine::Application::HasCurrent()) Engine::Application::Current().SetKeepAwake(true);
+    FrameRateInitializer::Initialize();
+    std::vector<Engine::Task<void>> starts;
+    starts.push_back(InitializeSocialAsync());
+    co_await Engine::WhenAll(std::move(starts));
+}
+
+} // namespace Brimhold

@@ -1,0 +1,35 @@
+#include "Core/GameScenes.hpp"
+#include "Core/@System/ResourceSystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
+#include "UIs/Scene/SplashScene.hpp"
+#include "render/Sprite.hpp"
+#include "scene/SceneManager.hpp"
+#include "ui/UiBuilder.hpp"
+
+namespace Brimhold {
+
+namespace {
+
+// The battle scene's backdrop; the battle itself is built on top of it.
+void BuildBattleBackdrop(Engine::Node& sceneRoot, const char* canvasName, const char* spritePath) {
+    Engine::Node& canvas = Engine::UiBuilder::Canvas(sceneRoot, canvasName, -100);
+    Engine::UiBuilder ui(canvas);
+    if (auto sprite = SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(spritePath))
+        ui.Image("IMG_Background", Engine::UiRect::Fill(), sprite);
+    else
+        ui.Image("IMG_Background", Engine::UiRect::Fill(), Engine::Color::Rgb255(40, 60, 48));
+}
+
+} // namespace
+
+void GameScenes::Register(Engine::SceneManager& scenes) {
+    scenes.Register(Splash, [](Engine::Node& root) { UI::SplashScene::Build(root); });
+    scenes.Register(InGame, [](Engine::Node& root) {
+        BuildBattleBackdrop(root, "Background", "Sprites/InGame/Background_Stage");
+    });
+    scenes.Register(Dungeon, [](Engine::Node& root) {
+        BuildBattleBackdrop(root, "Background", "Sprites/InGame/Background_Dungeon_00");
+    });
+}
+
+} // namespace Brimhold

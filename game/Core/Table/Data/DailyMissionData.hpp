@@ -1,0 +1,32 @@
+#pragma once
+#include "Common/Enums/ECurrencyType.hpp"
+#include "Common/Enums/EMissionType.hpp"
+#include <string>
+
+namespace Brimhold {
+
+class RowReader;
+
+// One daily mission. Keyed by the daily mission id.
+class DailyMissionData {
+public:
+    int Id() const { return _id; }
+    const std::string& Name() const { return _name; }
+    Enums::EMissionType MissionType() const { return _missionType; }
+    int TargetCount() const { return _targetCount; }
+    Enums::ECurrencyType RewardCurrency() const { return _rewardCurrency; }
+    int RewardAmount() const { return _rewardAmount; }
+
+    // Reads one row of the table asset; a bad column throws, naming the file, the row and the column.
+    static DailyMissionData Read(RowReader& row);
+
+private:
+    int _id = 0;
+    std::string _name;
+    Enums::EMissionType _missionType{};
+    int _targetCount = 0;
+    Enums::ECurrencyType _rewardCurrency{};
+    int _rewardAmount = 0;
+};
+
+} // namespace Brimhold

@@ -1,0 +1,18 @@
+#include "Core/Table/Data/GuideMissionData.hpp"
+#include "Core/Table/Scripts/RowReader.hpp"
+
+namespace Brimhold {
+
+GuideMissionData GuideMissionData::Read(RowReader& row) {
+    GuideMissionData data;
+    data._id = row.Int("Id");
+    data._name = row.Text("Name");
+    data._missionType = row.Enum<Enums::EMissionType>("MissionType");
+    data._targetCount = row.Int("TargetCount");
+    data._isCumulative = row.Bool("IsCumulative");
+    data._rewardCurrency = row.Enum<Enums::ECurrencyType>("RewardCurrency");
+    data._rewardAmount = row.Int("RewardAmount");
+    return data;
+}
+
+} // namespace Brimhold

@@ -1,0 +1,26 @@
+#include "Core/Table/Scripts/TableSystem.hpp"
+#include "Core/@System/ResourceSystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
+#include <stdexcept>
+#include <string>
+
+namespace Brimhold {
+
+void TableSystem::Init() {
+    auto& resources = SystemRegistry::Get<ResourceSystem>();
+    std::shared_ptr<nlohmann::ordered_json> set = resources.Load<nlohmann::ordered_json>(TableSetPath);
+    if (!set)
+        throw std::runtime_error(std::string("[TableSystem] the table set \"") + TableSetPath +
+                                 "\" is missing from the assets");
+    auto tables = Tables::Read(*set, TableSetPath, [&resources](const std::string& path) {
+        return std::shared_ptr<const nlohmann::ordered_json>(resources.Load<nlohmann::ordered_json>(path));
+    });
+    tables->Load();
+    std::string errors;
+    for (const auto& table : tables->TableList())
+        if (table && !table->LoadError().empty()) errors += '\n' + table->LoadError();
+    if (!errors.empty()) throw std::runtime_error("[TableSystem] tables failed to load:" + errors);
+    _tables = std::move(tables);
+}
+
+} // namespace Brimhold

@@ -1,0 +1,36 @@
+#include "InGame/Battle/StatModifier.hpp"
+#include <algorithm>
+
+namespace Brimhold {
+
+using Enums::EModifierType;
+using Enums::EStatType;
+
+StatModifier::StatModifier(BaseProvider base) : _base(std::move(base)) {}
+
+StatModifier::StatModifier(std::shared_ptr<const StatModifier> parent) {
+    if (parent) _base = [parent = std::move(parent)](EStatType stat) { return parent->GetStat(stat); };
+}
+
+std::uint64_t StatModifier::Key(EStatType stat, EModifierType mod) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(stat)) << 32) |
+           static_cast<std::uint32_t>(mod);
+}
+
+void StatModifier::Add(EStatType stat, EModifierType mod, float value) { _sum[Key(stat, mod)] += value; }
+
+void StatModifier::Clear() { _sum.clear(); }
+
+double StatModifier::Sum(EStatType stat, EModifierType mod) const {
+    auto it = _sum.find(Key(stat, mod));
+    return it == _sum.end() ? 0.0 : it->second;
+}
+
+float StatModifier::GetStat(EStatType stat) const {
+    const double base = _base ? static_cast<double>(_base(stat)) : 0.0;
+    const double flat = Sum(stat, EModifierType::Add);
+    const double fraction = Sum(stat, EModifierType::Multiple);
+    return static_cast<float>(std::max(0.0, std::max(0.0, base + flat) * (1.0 + fraction)));
+}
+
+} // namespace Brimhold

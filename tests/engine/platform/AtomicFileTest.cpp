@@ -1,0 +1,113 @@
+#include "engine/platform/TempFolder.hpp"
+
+#include "platform/AtomicFile.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using EngineTest::TempFolder;
+
+using Engine::AtomicFile;
+
+namespace {
+
+std::string Slurp(const std::filesystem::path& file) { return AtomicFile::Read(file).value_or("<missing>"); }
+
+std::chrono::system_clock::time_point At(int year, unsigned month, unsigned day, int h, int m, int s)
+{
+    using namespace std::chrono;
+    return sys_days(year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)))
+        + hours(h) + minutes(m) + seconds(s);
+}
+
+} // namespace
+
+TEST(AtomicFile, RoundTripAndBackupHoldsThePreviousContent)
+{
+    TempFolder folder;
+    const auto file = folder / "Wallet.json";
+    EXPECT_FALSE(AtomicFile::Read(file).has_value());
+
+    AtomicFile::Write(file, "first");
+    EXPECT_EQ(Slurp(file), "first");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Wallet.json.bak")) << "no backup of a file that did not exist";
+
+    AtomicFile::Write(file, "second");
+    AtomicFile::Write(file, std::string("third\0with nul", 14));
+    EXPECT_EQ(Slurp(file), std::string("third\0with nul", 14));
+    EXPECT_EQ(Slurp(folder / "Wallet.json.bak"), "second");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Wallet.json.tmp"));
+}
+
+TEST(AtomicFile, LeftoverTempFromACrashIsIgnoredAndReplaced)
+{
+    TempFolder folder;
+    const auto file = folder / "Forge.json";
+    AtomicFile::Write(file, "good");
+    std::ofstream(folder / "Forge.json.tmp") << "half-written garbage that is much longer than the real text";
+
+    EXPECT_EQ(Slurp(file), "good");
+    AtomicFile::Write(file, "new");
+    EXPECT_EQ(Slurp(file), "new");
+    EXPECT_EQ(Slurp(folder / "Forge.json.bak"), "good");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Forge.json.tmp"));
+}
+
+TEST(AtomicFile, FailedWriteNamesTheFileAndLeavesTheGoodOneAlone)
+{
+    TempFolder folder;
+    const auto file = folder / "Hero.json";
+    AtomicFile::Write(file, "good");
+    // A folder where the temp file must go makes the first step fail, even for root.
+    std::filesystem::create_directory(folder / "Hero.json.tmp");
+    try {
+        AtomicFile::Write(file, "new");
+        FAIL() << "expected an error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Slurp(file), "good");
+}
+
+TEST(AtomicFile, UnwritableFolderThrowsWithTheFileName)
+{
+    TempFolder folder;
+    std::ofstream(folder / "notafolder") << "x";
+    for (const auto& file : { folder / "missing" / "a.json", folder / "notafolder" / "a.json" }) {
+        try {
+            AtomicFile::Write(file, "text");
+            ADD_FAILURE() << "expected an error for " << file;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(AtomicFile, ReadOfSomethingUnreadableThrows)
+{
+    TempFolder folder;
+    std::filesystem::create_directory(folder / "adir");
+    EXPECT_THROW(AtomicFile::Read(folder / "adir"), std::runtime_error);
+}
+
+TEST(AtomicFile, QuarantineMovesTheFileAsideUnderAUtcStamp)
+{
+    TempFolder folder;
+    const auto file = folder / "Mission.json";
+    const auto when = At(2024, 3, 9, 7, 5, 4);
+
+    AtomicFile::Write(file, "broken 1");
+    const auto first = AtomicFile::QuarantineCorrupt(file, when);
+    EXPECT_EQ(first, folder / "Mission.json.corrupt-20240309T070504");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_EQ(Slurp(first), "broken 1");
+
+    AtomicFile::Write(file, "broken 2");
+    const auto second = AtomicFile::QuarantineCorrupt(file, when);
+    EXPECT_NE(second, first) << "a second file in the same second must not overwrite the first";
+    EXPECT_EQ(Slurp(second), "broken 2");
+    EXPECT_EQ(Slurp(first), "broken 1");
+
+    EXPECT_THROW(AtomicFile::QuarantineCorrupt(folder / "absent.json", when), std::runtime_error);
+}
