@@ -1,12 +1,15 @@
 #include "Core/Bootstrapper.hpp"
+#include "Core/@System/ConfigSystem.hpp"
 #include "Core/@System/RedDot/ReddotSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/TimeSystem.hpp"
 #include "Core/FrameRateInitializer.hpp"
+#include "Core/Table/Scripts/TableSystem.hpp"
 #include "app/Application.hpp"
 #include "platform/SocialSdk.hpp"
 #include "task/Await.hpp"
 #include "task/CompletionSource.hpp"
+#include <stdexcept>
 #include <vector>
 
 namespace Brimhold {
@@ -33,7 +36,18 @@ Engine::Task<void> Bootstrapper::InitializeSocialAsync() {
     co_await done.Task();
 }
 
+void Bootstrapper::CheckContent() {
+    // Broken data must stop start-up with a message naming it, not fail somewhere in battle.
+    SystemRegistry::Get<TableSystem>();
+    const auto problems = SystemRegistry::Get<ConfigSystem>().CheckRequired();
+    if (problems.empty()) return;
+    std::string message = "[Bootstrapper] config assets are missing or malformed:";
+    for (const auto& problem : problems) message += "\n  " + problem;
+    throw std::runtime_error(message);
+}
+
 Engine::Task<void> Bootstrapper::InitAsync() {
+    CheckContent();
     ObtainSystems();
     if (Engine::Application::HasCurrent()) Engine::Application::Current().SetKeepAwake(true);
     FrameRateInitializer::Initialize();

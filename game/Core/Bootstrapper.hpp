@@ -12,6 +12,7 @@ public:
 
 private:
     Engine::Task<void> InitializeSocialAsync();
+    void CheckContent();
     void ObtainSystems();
 };
 

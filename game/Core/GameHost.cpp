@@ -1,11 +1,14 @@
 #include "Core/GameHost.hpp"
+#include "Common/Utils/RandomUtil.hpp"
+#include "Core/@System/SaveLoadSystem.hpp"
 #include "Core/GameScenes.hpp"
 #include "app/Application.hpp"
 
 namespace Brimhold {
 
 void GameHost::Start(Engine::Application& app, const Settings& settings) {
-    (void)settings;
+    SaveLoadSystem::SetDataRoot(settings.dataDir);
+    if (settings.seed) RandomUtil::SetSeed(*settings.seed);
     GameScenes::Register(app.GetScenes());
     app.GetScenes().LoadScene(GameScenes::Splash);
 }

@@ -501,14 +501,18 @@ def dungeons(p):
         if ('DungeonSkillOpen' if kind == 0 else 'DungeonUnitOpen') not in p.unlocked:
             continue
         cfg = p.d.dskill if kind == 0 else p.d.dunit
+        # Entering needs a key but does not spend it: each level pays once when first cleared, and
+        # sweeps (one key each) pay the level below the current one again.
         while p.money[key] > 0:
+            p.time += 40
             if run(p):
                 row = table[cfg['Id'] + p.dungeon[kind]]
                 p.money[row['RewardId']] = p.money.get(row['RewardId'], 0) + row['RewardAmount']
                 p.count('ClearDungeon', 1)
                 p.count('ClearDungeon1' if kind == 0 else 'ClearDungeon2', 1)
-                if cfg['Id'] + p.dungeon[kind] + 1 in table:
-                    p.dungeon[kind] += 1
+                if cfg['Id'] + p.dungeon[kind] + 1 not in table:
+                    break
+                p.dungeon[kind] += 1
             elif p.dungeon[kind] > 1:
                 p.money[key] -= 1
                 row = table[cfg['Id'] + p.dungeon[kind] - 1]

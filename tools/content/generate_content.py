@@ -430,7 +430,7 @@ def write_skills(tables, attacks, projectiles):
             key = sid * 100 + level
             upgrades.append((key, {
                 'Id': key, 'SkillId': sid, 'Level': level, 'UpgradeCost': upgrade_cost(level),
-                'DamageMultiplier': num(factor * (1 + 0.12 * level)), 'Interval': interval, 'SkillSkillId': attack,
+                'DamageMultiplier': num(factor * (1 + 0.08 * level)), 'Interval': interval, 'SkillSkillId': attack,
             }))
         attacks.append(attack_row(attack, 0, True, False, target, 'Area', attack, 0, args, effects))
         projectiles.append(projectile_row(attack, 9.0, 'Skill/%d' % sid, view, 'Hit_Skill'))
@@ -455,7 +455,7 @@ def write_units(tables, attacks, projectiles):
             tier = min(level // levels_per_tier, tiers - 1)
             upgrades.append((key, {
                 'Id': key, 'UnitId': uid, 'Level': level, 'UpgradeCost': upgrade_cost(level),
-                'DamageMultiplier': num(factor * (1 + 0.1 * level)), 'Range': reach, 'Interval': interval,
+                'DamageMultiplier': num(factor * (1 + 0.08 * level)), 'Range': reach, 'Interval': interval,
                 'UnitSkillId': first_attack + tier,
             }))
         projectiles.append(projectile_row(first_attack, 8.0, 'Unit/%d' % uid, view, 'Hit_Unit'))
@@ -574,12 +574,15 @@ STAGES = [  # (ko, en, normal enemies, elite, boss)
     ('별철 봉우리', 'Starmetal Peak', [5005, 5006, 5004], 6003, 7003),
     ('태초의 용광로', 'Primordial Furnace', [5006, 5005, 5002], 6003, 7003),
 ]
-STAGE_HP_GROWTH = 1.6
-STAGE_ATK_GROWTH = 1.45
-WAVE_HP = [1.0, 1.1, 1.2, 1.32, 1.45]
-WAVE_ATK = [1.0, 1.05, 1.1, 1.16, 1.22]
+STAGE_HP_GROWTH = 2.1
+STAGE_ATK_GROWTH = 1.5
+WAVE_HP = [1.0, 1.12, 1.25, 1.4, 1.6]
+WAVE_ATK = [1.0, 1.05, 1.1, 1.15, 1.2]
 WAVE_PHASES = [2, 2, 3, 3, 4]
-BOSS_PHASE_HP = [0.3, 0.4, 0.5, 0.65, 1.0]  # the boss of waves 1-4 is a lesser appearance
+# Three dungeon levels match one stage.
+DUNGEON_GROWTH = STAGE_HP_GROWTH ** (1 / 3)
+DUNGEON_ATK_GROWTH = STAGE_ATK_GROWTH ** (1 / 3)
+BOSS_PHASE_HP = [0.2, 0.35, 0.5, 0.65, 1.0]  # the boss of waves 1-4 is a lesser appearance
 
 
 def write_stages(tables):
@@ -610,7 +613,7 @@ def phase_row(key, stage, wave, phase, count, normals, elite, boss):
     size = 4 + wave // 2 + phase + stage // 3
     row = {'Id': key, 'Stage': stage, 'Wave': wave, 'Phase': phase, 'HpMultiplier': 1.0, 'AtkMultiplier': 1.0}
     if phase == count:  # the boss phase: the boss and a few followers
-        row.update(HpMultiplier=BOSS_PHASE_HP[wave - 1], AtkMultiplier=num(0.6 + 0.1 * wave),
+        row.update(HpMultiplier=BOSS_PHASE_HP[wave - 1], AtkMultiplier=num(0.5 + 0.1 * wave),
                    EnemyIds=[first], EnemyCounts=[2 + wave // 2], SpawnInterval=[2.5], EliteId=boss)
     elif wave >= 2 and phase == count - 1:  # an elite leads the phase before the boss
         row.update(EnemyIds=[first, second], EnemyCounts=[size - 1, size // 2], SpawnInterval=[1.4, 2.2],
@@ -681,13 +684,14 @@ def write_dungeons(tables):
         skill_enemy = 5001 if level <= 10 else 5004 if level <= 20 else 5006
         skill_rows.append((SKILL_DUNGEON_ID + level, {
             'Id': SKILL_DUNGEON_ID + level, 'Level': level, 'EnemyId': skill_enemy, 'EnemyCount': 20 + level // 2,
-            'HpMultiplier': num(1.5 * 1.16 ** (level - 1)), 'RewardId': CURRENCY['SkillStone'],
+            'HpMultiplier': num(1.2 * DUNGEON_GROWTH ** (level - 1)), 'RewardId': CURRENCY['SkillStone'],
             'RewardAmount': 50 + 10 * (level - 1),
         }))
         unit_enemy = 7001 if level <= 10 else 7002 if level <= 20 else 7003
         unit_rows.append((UNIT_DUNGEON_ID + level, {
             'Id': UNIT_DUNGEON_ID + level, 'Level': level, 'EnemyId': unit_enemy,
-            'AtkMultiplier': num(0.8 * 1.12 ** (level - 1)), 'HpMultiplier': num(1.2 * 1.17 ** (level - 1)),
+            'AtkMultiplier': num(0.8 * DUNGEON_ATK_GROWTH ** (level - 1)),
+            'HpMultiplier': num(1.2 * DUNGEON_GROWTH ** (level - 1)),
             'AtkSpeedMultiplier': 1, 'RewardId': CURRENCY['UnitStone'], 'RewardAmount': 50 + 10 * (level - 1),
         }))
     tables['Dungeon_SkillTable'] = skill_rows

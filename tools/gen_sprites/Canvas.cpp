@@ -286,6 +286,18 @@ void Canvas::Grain(float cellSizeDesign, float amount, unsigned seed)
     }
 }
 
+void Canvas::Tint(Color color, float detail)
+{
+    for (Pixel& p : _pixels) {
+        if (p.a <= 0.0f)
+            continue;
+        float lum = (0.299f * p.r + 0.587f * p.g + 0.114f * p.b) / p.a;
+        float k = (1.0f - detail) + detail * std::clamp(lum * 1.6f, 0.0f, 1.4f);
+        float a = p.a * color.a;
+        p = { std::min(color.r * k, 1.0f) * a, std::min(color.g * k, 1.0f) * a, std::min(color.b * k, 1.0f) * a, a };
+    }
+}
+
 void Canvas::MultiplyAlpha(float factor)
 {
     for (Pixel& p : _pixels) {

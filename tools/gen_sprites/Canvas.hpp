@@ -58,6 +58,8 @@ public:
     void Blur(float radiusPx);
     // Darkens and lightens the painted pixels by noise, leaving alpha alone (stone, cloth, metal grain).
     void Grain(float cellSizeDesign, float amount, unsigned seed);
+    // Recolours everything to one colour, keeping alpha and a share of the old light and shade (silhouettes).
+    void Tint(Color color, float detail);
     // Multiplies alpha everywhere (fading a whole layer).
     void MultiplyAlpha(float factor);
 

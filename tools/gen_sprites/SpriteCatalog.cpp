@@ -6,6 +6,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <regex>
 #include <ostream>
 #include <stdexcept>
 #include <thread>
@@ -28,11 +29,12 @@ std::vector<std::string> SpriteCatalog::Paths() const
     return out;
 }
 
-SpriteCatalog SpriteCatalog::Filtered(const std::string& text) const
+SpriteCatalog SpriteCatalog::Filtered(const std::string& pattern) const
 {
+    const std::regex re(pattern);
     SpriteCatalog out;
     for (const auto& [path, job] : _jobs)
-        if (path.find(text) != std::string::npos)
+        if (std::regex_search(path, re))
             out._jobs.emplace(path, job);
     return out;
 }

@@ -29,8 +29,8 @@ public:
     bool Has(const std::string& path) const { return _jobs.contains(path); }
     std::size_t Size() const { return _jobs.size(); }
     std::vector<std::string> Paths() const;
-    // The jobs whose path contains the text.
-    SpriteCatalog Filtered(const std::string& text) const;
+    // The jobs whose path matches the regular expression somewhere.
+    SpriteCatalog Filtered(const std::string& pattern) const;
 
     // Paints and writes every sprite as <root>/<path>.png on a few threads; returns how many failed.
     int WriteAll(const std::filesystem::path& root, unsigned threads, std::ostream& errors) const;

@@ -1,6 +1,7 @@
 #include "SpriteSet.hpp"
 
 #include "CurrencyPainter.hpp"
+#include "EquipmentPainter.hpp"
 #include "FramePainter.hpp"
 #include "SplashPainter.hpp"
 #include "UiKitPainter.hpp"
@@ -29,6 +30,8 @@ SpriteCatalog SpriteSet::Build(const std::vector<SpriteRef>& refs, std::ostream&
     UiKitPainter::Register(catalog);
     FramePainter::Register(catalog);
     CurrencyPainter::Register(catalog);
+    EquipmentPainter::RegisterSlotIcons(catalog);
+    EquipmentPainter::RegisterDefaultItems(catalog);
     (void)refs;
     (void)warnings;
     return catalog;

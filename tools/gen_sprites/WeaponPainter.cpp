@@ -64,7 +64,7 @@ void WeaponPainter::Sword(Canvas& c, const ItemMaterial& m, unsigned seed)
     Aura(c, blade, m);
     Color steel = m.Rarity == 6 ? Color::Hex(0xBFF6FF) : (m.Rarity == 5 ? Color::Hex(0x5A2430) : m.Metal.Lightened(m.Rarity == 4 ? 0.35f : 0.1f));
     if (m.Rarity == 4)
-        steel = Palette::SteelLight;
+        steel = Color::Hex(0xF6E2B0);
     Brush::Inked(c, blade, Paint::Linear({ 50 - w, 0 }, { 50 + w, 0 }, steel.Lightened(0.5f), steel.Darkened(0.1f)), Ink);
     // The right bevel is in shade; the fuller runs down the middle.
     c.Fill(blade.Intersect(Shape::HalfPlane({ 50, 0 }, { -1, 0 })), Palette::Ink.WithAlpha(0.22f), Blend::Atop);
@@ -80,7 +80,7 @@ void WeaponPainter::Sword(Canvas& c, const ItemMaterial& m, unsigned seed)
     if (m.Rarity >= 3)
         guard = guard.Union(Shape::Curve({ 50, guardY + 2 }, { 50 - w - 20, guardY + 4 }, { 50 - w - 22, guardY - 12 }, 5, 2.5f))
                     .Union(Shape::Curve({ 50, guardY + 2 }, { 50 + w + 20, guardY + 4 }, { 50 + w + 22, guardY - 12 }, 5, 2.5f));
-    Color trim = m.Rarity == 0 ? Palette::SteelDark.Lightened(0.2f) : m.Trim;
+    Color trim = m.Rarity == 0 ? Palette::SteelDark.Lightened(0.2f) : (m.Rarity == 4 ? Palette::Gold : m.Trim);
     Brush::Inked(c, guard, Brush::Metal(trim, { 0, guardY - 8 }, { 0, guardY + 8 }), Ink);
     Wrap(c, { 50, guardY + 8 }, { 50, 124 }, 4.2f, m);
     Shape pommel = Shape::Circle({ 50, 130 }, 6.5f);
@@ -105,7 +105,7 @@ void WeaponPainter::Axe(Canvas& c, const ItemMaterial& m, unsigned seed)
     else
         head = head.Union(Shape::Polygon({ { 52, 28 }, { 70, 36 }, { 52, 44 } }));
     Aura(c, head, m);
-    Color metal = m.Rarity == 4 ? Palette::SteelLight : m.Metal;
+    Color metal = m.Rarity == 4 ? Color::Hex(0xF0C860) : m.Metal;
     Brush::Inked(c, head, Brush::Metal(metal, { 20, 10 }, { 60, 66 }), Ink);
     // The sharpened edge shines.
     c.Fill(head.Subtract(head.Translated({ 6, 0 })).Subtract(head.Translated({ -6, 0 }).Intersect(Shape::HalfPlane({ 50, 0 }, { -1, 0 }))),

@@ -1,7 +1,7 @@
 // Paints every sprite of the game into an asset folder, deterministically:
-//   gen_sprites <assets-dir> [--tables <source-assets>] [--only <text>] [--sheet <file.png>] [--threads <n>] [--list]
+//   gen_sprites <assets-dir> [--tables <source-assets>] [--only <regex>] [--sheet <file.png>] [--threads <n>] [--list]
 // --tables names the folder whose JSON files may name more sprite paths; each of them gets a picture.
-// --only paints only the paths containing the text; --sheet also writes a contact sheet of what was painted.
+// --only paints only the paths matching the regular expression; --sheet also writes a contact sheet of what was painted.
 #include "ContactSheet.hpp"
 #include "SpriteCatalog.hpp"
 #include "SpriteSet.hpp"
@@ -66,7 +66,7 @@ int main(int argc, char** argv)
 {
     std::optional<Options> options = Parse(argc, argv);
     if (!options) {
-        std::cerr << "usage: gen_sprites <assets-dir> [--tables <source-assets>] [--only <text>] [--sheet <file.png>]"
+        std::cerr << "usage: gen_sprites <assets-dir> [--tables <source-assets>] [--only <regex>] [--sheet <file.png>]"
                      " [--threads <n>] [--list]\n";
         return 2;
     }

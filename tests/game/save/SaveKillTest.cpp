@@ -58,7 +58,7 @@ public:
     }
 };
 
-class BigLedgerDTO : public Ledger<BigLedgerDTO, 3000> {};
+class BigLedgerDTO : public Ledger<BigLedgerDTO, 1000> {};
 class SmallLedgerDTO : public Ledger<SmallLedgerDTO, 1> {};
 class MidLedgerDTO : public Ledger<MidLedgerDTO, 200> {};
 

@@ -1,0 +1,47 @@
+#pragma once
+#include "Core/GameHost.hpp"
+#include "app/Application.hpp"
+#include "engine/platform/TempFolder.hpp"
+#include "headless/HeadlessDriver.hpp"
+#include <memory>
+#include <sstream>
+#include <string>
+
+namespace Scenario {
+
+// The real game, headless, over the built assets and a fresh data folder: what a player would
+// see, driven by the same script commands as `brimhold --headless --script`.
+// One per process (the system registry lives for the process, as in the game).
+class GameSession {
+public:
+    explicit GameSession(const std::filesystem::path& dataDir) : _dataDir(dataDir) {
+        Engine::ApplicationConfig config;
+        config.headless = true;
+        config.assetsRoot = BRIMHOLD_ASSETS_DIR;
+        config.dataDir = dataDir;
+        _app = std::make_unique<Engine::Application>(config);
+        Brimhold::GameHost::Start(*_app, {dataDir, 1234});
+        _driver = std::make_unique<Engine::HeadlessDriver>(*_app, _out);
+    }
+
+    // Runs script lines; returns the driver's result (ok, failing line, error).
+    Engine::HeadlessDriver::Result Run(const std::string& script) {
+        std::istringstream in(script);
+        return _driver->RunScript(in);
+    }
+    void Line(const std::string& line) { _driver->RunLine(line); }
+
+    Engine::Application& App() { return *_app; }
+    std::string Scene() const { return _app->GetScenes().ActiveSceneName(); }
+    Engine::Node* Find(const std::string& path) const { return _app->GetScenes().FindByPath(path); }
+    const std::filesystem::path& DataDir() const { return _dataDir; }
+    std::string Output() const { return _out.str(); }
+
+private:
+    std::filesystem::path _dataDir;
+    std::ostringstream _out;
+    std::unique_ptr<Engine::Application> _app;
+    std::unique_ptr<Engine::HeadlessDriver> _driver;
+};
+
+} // namespace Scenario
