@@ -137,9 +137,13 @@ void Application::RunFrame() {
     _renderedThisFrame = false;
     ProcessInput();
     float step = _config.headlessFrameStep;
-    if (_config.headless) {
-        _virtualRealTime += step;
-    } else {
+    if (_config.headless) _virtualRealTime += step;
+    if (_paused) {
+        // A suspended app runs nothing; only real time goes on, as on the phone.
+        _clocks.realtimeSinceStartup = RealNow();
+        return;
+    }
+    if (!_config.headless) {
         const double now = RealNow();
         step = static_cast<float>(std::clamp(now - _clocks.realtimeSinceStartup, 0.0, double(kMaxWindowStep)));
     }

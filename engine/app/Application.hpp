@@ -31,6 +31,7 @@ class PointerRouter;
 //   7. tweens
 //   8. nodes destroyed during the frame are freed
 //   9. render and present (window every frame; headless only when a screenshot is asked)
+// While paused (the app is in the background) a frame only reads input and lets real time pass.
 class Application {
 public:
     explicit Application(ApplicationConfig config);

@@ -53,6 +53,7 @@ void HeadlessDriver::RunFrames(long long frames) {
 }
 
 void HeadlessDriver::WaitGame(double seconds) {
+    if (_app.IsPaused() && seconds > 0) throw std::runtime_error("game time does not pass while paused (use wait-real)");
     const double target = _app.GetClocks().time + seconds;
     for (long long i = 0; _app.GetClocks().time < target && !_app.IsQuitting(); ++i) {
         if (i >= MaxFramesPerWait) throw std::runtime_error("game time does not advance (time scale 0?)");

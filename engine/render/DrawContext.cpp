@@ -288,7 +288,8 @@ void DrawContext::DrawText(std::string_view text, const TextStyle& style, const 
     if (alpha <= 0.0f || !(zoom > 0.0f) || !(where.unitScale > 0.0f)) return;
     const float s = Scale();
     const float pixelScale = s * where.unitScale;
-    const int wrap = std::max(1, static_cast<int>(std::floor(where.box.width / zoom * s)));
+    // Rounded, not floored: a zoomed box divided back must give the same width and cache key.
+    const int wrap = std::max(1, static_cast<int>(std::lround(where.box.width / zoom * s)));
     const Sprite* image = _impl->Text(text, style, pixelScale, style.wrap ? wrap : 0);
     if (!image) return;
     auto* entry = _impl->Entry(*image);

@@ -50,14 +50,20 @@ std::shared_ptr<Sprite> LoadSprite(const Assets& assets, std::string_view path) 
         Log::Warning("Sprite not found: \"" + std::string(path) + "\"");
         return nullptr;
     }
+    std::shared_ptr<Sprite> sprite;
     try {
-        auto sprite = Sprite::LoadFile(*file);
-        if (auto meta = assets.LoadJson(std::string(path) + ".sprite")) ApplyMetadata(*sprite, *meta, path);
-        return sprite;
+        sprite = Sprite::LoadFile(*file);
     } catch (const std::exception& e) {
         Log::Error("Sprite \"" + std::string(path) + "\": " + e.what());
         return nullptr;
     }
+    // Broken metadata costs the sprite its settings, not its pixels.
+    try {
+        if (auto meta = assets.LoadJson(std::string(path) + ".sprite")) ApplyMetadata(*sprite, *meta, path);
+    } catch (const std::exception& e) {
+        Log::Error("Sprite \"" + std::string(path) + "\" metadata: " + e.what());
+    }
+    return sprite;
 }
 
 } // namespace

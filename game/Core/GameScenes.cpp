@@ -1,7 +1,9 @@
 #include "Core/GameScenes.hpp"
 #include "Core/@System/ResourceSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
+#include "InGame/CameraResolutionAdapter.hpp"
 #include "UIs/Scene/SplashScene.hpp"
+#include "render/Camera2D.hpp"
 #include "render/Sprite.hpp"
 #include "scene/SceneManager.hpp"
 #include "ui/UiBuilder.hpp"
@@ -10,8 +12,11 @@ namespace Brimhold {
 
 namespace {
 
-// The battle scene's backdrop; the battle itself is built on top of it.
+// The battle scene's camera and backdrop; the battle itself is built on top of them.
 void BuildBattleBackdrop(Engine::Node& sceneRoot, const char* canvasName, const char* spritePath) {
+    Engine::Node& cameraNode = sceneRoot.AddChild("Main Camera");
+    cameraNode.AddComponent<Engine::Camera2D>();
+    cameraNode.AddComponent<CameraResolutionAdapter>();
     Engine::Node& canvas = Engine::UiBuilder::Canvas(sceneRoot, canvasName, -100);
     Engine::UiBuilder ui(canvas);
     if (auto sprite = SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(spritePath))

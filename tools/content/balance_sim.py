@@ -513,7 +513,7 @@ def dungeons(p):
                 if cfg['Id'] + p.dungeon[kind] + 1 not in table:
                     break
                 p.dungeon[kind] += 1
-            elif p.dungeon[kind] > 1:
+            elif p.dungeon[kind] > 1 and p.money[key] > 1:  # keep one key to enter again later
                 p.money[key] -= 1
                 row = table[cfg['Id'] + p.dungeon[kind] - 1]
                 p.money[row['RewardId']] = p.money.get(row['RewardId'], 0) + row['RewardAmount']

@@ -574,15 +574,15 @@ STAGES = [  # (ko, en, normal enemies, elite, boss)
     ('별철 봉우리', 'Starmetal Peak', [5005, 5006, 5004], 6003, 7003),
     ('태초의 용광로', 'Primordial Furnace', [5006, 5005, 5002], 6003, 7003),
 ]
-STAGE_HP_GROWTH = 2.1
+STAGE_HP_GROWTH = 2.3
 STAGE_ATK_GROWTH = 1.5
-WAVE_HP = [1.0, 1.12, 1.25, 1.4, 1.6]
-WAVE_ATK = [1.0, 1.05, 1.1, 1.15, 1.2]
+WAVE_HP = [round(STAGE_HP_GROWTH ** (w / 5), 3) for w in range(5)]  # smooth into the next stage
+WAVE_ATK = [round(STAGE_ATK_GROWTH ** (w / 5), 3) for w in range(5)]
 WAVE_PHASES = [2, 2, 3, 3, 4]
 # Three dungeon levels match one stage.
 DUNGEON_GROWTH = STAGE_HP_GROWTH ** (1 / 3)
 DUNGEON_ATK_GROWTH = STAGE_ATK_GROWTH ** (1 / 3)
-BOSS_PHASE_HP = [0.2, 0.35, 0.5, 0.65, 1.0]  # the boss of waves 1-4 is a lesser appearance
+BOSS_PHASE_HP = [0.25, 0.35, 0.45, 0.55, 0.7]  # the boss of waves 1-4 is a lesser appearance
 
 
 def write_stages(tables):
@@ -684,14 +684,14 @@ def write_dungeons(tables):
         skill_enemy = 5001 if level <= 10 else 5004 if level <= 20 else 5006
         skill_rows.append((SKILL_DUNGEON_ID + level, {
             'Id': SKILL_DUNGEON_ID + level, 'Level': level, 'EnemyId': skill_enemy, 'EnemyCount': 20 + level // 2,
-            'HpMultiplier': num(1.2 * DUNGEON_GROWTH ** (level - 1)), 'RewardId': CURRENCY['SkillStone'],
+            'HpMultiplier': num(1.0 * DUNGEON_GROWTH ** (level - 1)), 'RewardId': CURRENCY['SkillStone'],
             'RewardAmount': 50 + 10 * (level - 1),
         }))
         unit_enemy = 7001 if level <= 10 else 7002 if level <= 20 else 7003
         unit_rows.append((UNIT_DUNGEON_ID + level, {
             'Id': UNIT_DUNGEON_ID + level, 'Level': level, 'EnemyId': unit_enemy,
-            'AtkMultiplier': num(0.8 * DUNGEON_ATK_GROWTH ** (level - 1)),
-            'HpMultiplier': num(1.2 * DUNGEON_GROWTH ** (level - 1)),
+            'AtkMultiplier': num(0.6 * DUNGEON_ATK_GROWTH ** (level - 1)),
+            'HpMultiplier': num(0.8 * DUNGEON_GROWTH ** (level - 1)),
             'AtkSpeedMultiplier': 1, 'RewardId': CURRENCY['UnitStone'], 'RewardAmount': 50 + 10 * (level - 1),
         }))
     tables['Dungeon_SkillTable'] = skill_rows

@@ -1,10 +1,13 @@
 #include "SpriteSet.hpp"
 
 #include "CurrencyPainter.hpp"
+#include "EnemyPainter.hpp"
 #include "EquipmentPainter.hpp"
 #include "FramePainter.hpp"
+#include "HeroPainter.hpp"
 #include "SplashPainter.hpp"
 #include "UiKitPainter.hpp"
+#include "UnitPainter.hpp"
 
 #include <ostream>
 
@@ -32,6 +35,9 @@ SpriteCatalog SpriteSet::Build(const std::vector<SpriteRef>& refs, std::ostream&
     CurrencyPainter::Register(catalog);
     EquipmentPainter::RegisterSlotIcons(catalog);
     EquipmentPainter::RegisterDefaultItems(catalog);
+    HeroPainter::Register(catalog);
+    EnemyPainter::Register(catalog);
+    UnitPainter::Register(catalog);
     (void)refs;
     (void)warnings;
     return catalog;

@@ -1,5 +1,5 @@
 // Paints every sprite of the game into an asset folder, deterministically:
-//   gen_sprites <assets-dir> [--tables <source-assets>] [--only <regex>] [--sheet <file.png>] [--threads <n>] [--list]
+//   gen_sprites <assets-dir> [--tables <source-assets>] [--only <regex>] [--sheet <file.png>] [--cell <px>] [--threads <n>] [--list]
 // --tables names the folder whose JSON files may name more sprite paths; each of them gets a picture.
 // --only paints only the paths matching the regular expression; --sheet also writes a contact sheet of what was painted.
 #include "ContactSheet.hpp"
@@ -24,6 +24,7 @@ struct Options {
     std::string Only;
     std::optional<std::filesystem::path> Sheet;
     unsigned Threads = 0;
+    int Cell = 160;
     bool List = false;
 };
 
@@ -47,6 +48,11 @@ std::optional<Options> Parse(int argc, char** argv)
             if (ec != std::errc() || end != v.data() + v.size() || n == 0 || n > 64)
                 return std::nullopt;
             o.Threads = n;
+        } else if (a == "--cell" && hasValue) {
+            const std::string& v = args[++i];
+            auto [end, ec] = std::from_chars(v.data(), v.data() + v.size(), o.Cell);
+            if (ec != std::errc() || end != v.data() + v.size() || o.Cell < 16 || o.Cell > 1024)
+                return std::nullopt;
         } else if (a == "--list") {
             o.List = true;
         } else if (!a.empty() && a[0] != '-' && o.Out.empty()) {
@@ -67,7 +73,7 @@ int main(int argc, char** argv)
     std::optional<Options> options = Parse(argc, argv);
     if (!options) {
         std::cerr << "usage: gen_sprites <assets-dir> [--tables <source-assets>] [--only <regex>] [--sheet <file.png>]"
-                     " [--threads <n>] [--list]\n";
+                     " [--cell <px>] [--threads <n>] [--list]\n";
         return 2;
     }
     try {
@@ -84,7 +90,7 @@ int main(int argc, char** argv)
         unsigned threads = options->Threads ? options->Threads : std::max(1u, std::thread::hardware_concurrency());
         int failed = chosen.WriteAll(options->Out, threads, std::cerr);
         if (options->Sheet)
-            GenSprites::ContactSheet::Write(chosen, chosen.Paths(), *options->Sheet);
+            GenSprites::ContactSheet::Write(chosen, chosen.Paths(), *options->Sheet, options->Cell, options->Cell > 200 ? 4 : 8);
         if (failed > 0) {
             std::cerr << "gen_sprites: " << failed << " sprites failed\n";
             return 1;

@@ -39,8 +39,11 @@ TEST_P(WrapCases, BreaksWhereExpected) {
     const Case& c = GetParam();
     const auto lines = TextWrapper::Wrap(Plain(c.text), c.width, Monospace);
     EXPECT_EQ(LineTexts(lines), c.lines);
-    for (const auto& line : lines)
-        if (c.width > 0 && line.pieces.size() > 0) EXPECT_LE(line.width, c.width) << c.text;
+    for (const auto& line : lines) {
+        if (c.width > 0) {
+            EXPECT_LE(line.width, c.width) << c.text;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,6 +8,7 @@
 #include "ui/PointerRouter.hpp"
 #include "ui/RectTransform.hpp"
 #include "ui/ScrollView.hpp"
+#include "ui/Slider.hpp"
 #include "ui/UiBuilder.hpp"
 #include <gtest/gtest.h>
 #include <string>
@@ -245,6 +246,29 @@ TEST_F(RouterFixture, DraggingAScrollViewCancelsTheClickAndScrolls) {
     EXPECT_EQ(PointerRouter::Raycast({540, 1400}, scenes), nullptr);
     router.TapAt({540, 1000});
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(RouterFixture, ASliderFollowsThePointerWithinItsRange) {
+    Node& node = UiBuilder(*canvas).Slider("SLD_Volume", UiRect::At(Anchor::Center, {}, {800, 60}), Color::Black(), Color::White());
+    auto& slider = *node.GetComponent<Slider>();
+    auto& fill = *node.FindChild("Fill")->GetComponent<Image>();
+    std::vector<float> heard;
+    slider.AddValueChangedListener([&](float v) { heard.push_back(v); });
+    slider.SetRange(0, 10);
+    slider.SetWholeNumbers(true);
+
+    router.TapAt({140 + 200, 1140}); // a quarter along: x 140..940
+    EXPECT_FLOAT_EQ(slider.Value(), 3.0f) << "2.5 rounds to a whole number";
+    EXPECT_FLOAT_EQ(fill.FillAmount(), 0.3f);
+
+    Down({540, 1140});
+    Move({2000, 1140}); // far past the end
+    Up({2000, 1140});
+    EXPECT_FLOAT_EQ(slider.Value(), 10.0f);
+    EXPECT_EQ(heard, (std::vector<float>{3, 5, 10})) << "one call per change";
+
+    slider.SetRange(5, 5); // refused
+    EXPECT_FLOAT_EQ(slider.Max(), 10.0f);
 }
 
 } // namespace

@@ -148,6 +148,20 @@ TEST_F(LayoutFixture, VerticalLayoutStacksWithPaddingSpacingAndAlignment) {
     EXPECT_NEAR(column.LocalSize().y, 30 + 50 + 5 + 20 + 0, 1e-3f);
 }
 
+TEST_F(LayoutFixture, BuilderRowsRunDownFromTheTop) {
+    UiBuilder ui(*odd);
+    ui.BeginColumn(40, 20, 15);
+    Node& title = ui.Label("TXT_Title", ui.Row(100), "제목");
+    Node& button = ui.Button("BTN_Ok", ui.Row(60), Color::White(), "확인");
+    ui.Skip(30);
+    Node& last = ui.Empty("Last", ui.Row(10));
+    // The odd parent's top is 29 + 517 = 546; rows span its width less 15 on each side.
+    ExpectRect(title.GetComponent<RectTransform>()->WorldRect(), {32, 546 - 40 - 100, 303, 100}, "title");
+    ExpectRect(button.GetComponent<RectTransform>()->WorldRect(), {32, 546 - 160 - 60, 303, 60}, "button");
+    ExpectRect(last.GetComponent<RectTransform>()->WorldRect(), {32, 546 - 270 - 10, 303, 10}, "after a skip");
+    EXPECT_EQ(button.FindChild("Label")->Path(), "Canvas/Odd/BTN_Ok/Label");
+}
+
 TEST_F(LayoutFixture, GridFitsColumnsToTheWidth) {
     auto& box = Make(*canvas, "Grid", Anchor::TopLeft, {0, 0}, {350, 500});
     auto& grid = box.GetNode().AddComponent<GridLayout>();

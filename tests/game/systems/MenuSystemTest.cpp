@@ -78,7 +78,6 @@ TEST_F(Menu, EachChangeIsWrittenAtOnceInMemberOrderAndOnlyMusicIsAnnounced) {
         (menu.*s.set)(false);
         EXPECT_FALSE(app.Exists("MenuDTO"));
         EXPECT_EQ(bgmEvents, expectedEvents);
-        app.WriteSave("MenuDTO", expected);
     }
 }
 

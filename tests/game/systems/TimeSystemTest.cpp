@@ -136,6 +136,8 @@ struct QuitCase {
     bool nextLaunchResets;
 };
 
+void PrintTo(const QuitCase& c, std::ostream* os) { *os << c.name; }
+
 class TimeSystemQuit : public ::testing::TestWithParam<QuitCase> {};
 
 TEST_P(TimeSystemQuit, StoresTheQuitTimeOnlyLaterOnTheSameDate) {
