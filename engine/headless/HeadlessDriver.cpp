@@ -80,7 +80,8 @@ void HeadlessDriver::Tap(const std::string& path) {
 
 void HeadlessDriver::TapAt(float x, float y) {
     if (x < 0 || y < 0 || x > 1080 || y > 2280) throw std::runtime_error("tap-at outside the 1080x2280 screen");
-    _app.GetPointer().TapAt(Vec2{x, y});
+    // Scripts read positions off screenshots (origin top-left); the UI measures from the bottom.
+    _app.GetPointer().TapAt(Vec2{x, 2280.0f - y});
     _app.RunFrame();
 }
 

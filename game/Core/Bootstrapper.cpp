@@ -1,5 +1,9 @@
 #include "Core/Bootstrapper.hpp"
 #include "Core/@System/ConfigSystem.hpp"
+#include "Core/@System/DungeonSystem.hpp"
+#include "Core/@System/GachaSystem.hpp"
+#include "Core/@System/MissionSystem.hpp"
+#include "Core/@System/OfflineSystem.hpp"
 #include "Core/@System/RedDot/ReddotSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/TimeSystem.hpp"
@@ -19,8 +23,17 @@ void Bootstrapper::ObtainSystems() {
     // exist by the time the list reaches them.
     // Badges early, before any system that registers a path and any view that follows one.
     SystemRegistry::Get<ReddotSystem>();
+    // Missions must already listen when the day is checked, or a new day found at start-up would
+    // leave yesterday's daily counts standing. The analytics logger's Init pulls them in at this
+    // point of the list; until the logger exists they are obtained here.
+    SystemRegistry::Get<MissionSystem>();
     // The day check runs before missions count today's login, so a new day resets them first.
     SystemRegistry::Get<TimeSystem>().CheckDailyReset();
+    // One login per launch.
+    SystemRegistry::Get<MissionSystem>().AddCount(Enums::EMissionType::LoginDaily, 1);
+    SystemRegistry::Get<DungeonSystem>();
+    SystemRegistry::Get<GachaSystem>();
+    SystemRegistry::Get<OfflineSystem>();
 }
 
 Engine::Task<void> Bootstrapper::InitializeSocialAsync() {

@@ -527,40 +527,44 @@ def write_shop(tables):
 # ---------------------------------------------------------------------------------------------------
 # Battle
 # ---------------------------------------------------------------------------------------------------
-# id: (ko, en, type, health, attack, range, attacks/s, knockback resistance, move speed, move type,
-#      attack id, rig, ko desc, en desc)
+# id: (ko, en, type, health, attack, range, attacks/s, knockback resistance, move speed, move type, rig,
+#      ko desc, en desc)
 ENEMIES = [
-    (5001, '그을음 요정', 'Soot Sprite', 'normal', 22, 3, 0.7, 1.0, 0.0, 1.1, 'Linear', 401, 'SootSprite',
+    (5001, '그을음 요정', 'Soot Sprite', 'normal', 22, 3, 0.7, 1.0, 0.0, 1.1, 'Linear', 'SootSprite',
      '굴뚝에서 태어난 작은 요정. 빠르지만 약합니다.', 'A tiny sprite born in a chimney. Quick but frail.'),
-    (5002, '녹 딱정벌레', 'Rust Beetle', 'normal', 46, 4, 0.7, 0.7, 0.3, 0.6, 'Linear', 401, 'RustBeetle',
+    (5002, '녹 딱정벌레', 'Rust Beetle', 'normal', 46, 4, 0.7, 0.7, 0.3, 0.6, 'Linear', 'RustBeetle',
      '쇠를 갉아먹는 딱정벌레. 느리지만 단단합니다.', 'A beetle that gnaws on iron. Slow but tough.'),
-    (5003, '광재 슬라임', 'Slag Slime', 'normal', 34, 4, 0.75, 0.8, 0.1, 0.8, 'SmallSpiral', 401, 'SlagSlime',
+    (5003, '광재 슬라임', 'Slag Slime', 'normal', 34, 4, 0.75, 0.8, 0.1, 0.8, 'SmallSpiral', 'SlagSlime',
      '식은 광재가 엉겨 붙어 움직이는 덩어리입니다.', 'Cooled slag that clumped together and crawled off.'),
-    (5004, '잿불 박쥐', 'Cinder Bat', 'normal', 20, 3, 2.5, 0.9, 0.0, 1.4, 'Diagonal', 403, 'CinderBat',
+    (5004, '잿불 박쥐', 'Cinder Bat', 'normal', 20, 3, 2.5, 0.9, 0.0, 1.4, 'Diagonal', 'CinderBat',
      '날개에서 불씨를 흩뿌리며 멀리서 공격합니다.', 'Scatters embers from its wings and strikes from afar.'),
-    (5005, '고철 고블린', 'Scrap Goblin', 'normal', 40, 6, 3.2, 0.6, 0.1, 0.8, 'Linear', 402, 'ScrapGoblin',
+    (5005, '고철 고블린', 'Scrap Goblin', 'normal', 40, 6, 3.2, 0.6, 0.1, 0.8, 'Linear', 'ScrapGoblin',
      '주운 고철을 던지는 고블린입니다.', 'A goblin that throws the scrap it scavenges.'),
-    (5006, '재 망령', 'Ash Wraith', 'normal', 60, 7, 3.0, 0.8, 0.2, 0.9, 'BigSpiral', 403, 'AshWraith',
+    (5006, '재 망령', 'Ash Wraith', 'normal', 60, 7, 3.0, 0.8, 0.2, 0.9, 'BigSpiral', 'AshWraith',
      '꺼진 용광로의 재에서 깨어난 망령입니다.', 'A wraith risen from the ashes of a dead furnace.'),
-    (6001, '무쇠 트롤', 'Iron Troll', 'elite', 320, 12, 0.9, 0.6, 0.6, 0.55, 'Linear', 404, 'IronTroll',
+    (6001, '무쇠 트롤', 'Iron Troll', 'elite', 320, 12, 0.9, 0.6, 0.6, 0.55, 'Linear', 'IronTroll',
      '온몸이 무쇠로 덮인 트롤. 한 방이 묵직합니다.', 'A troll clad in cast iron. Every blow lands heavy.'),
-    (6002, '용암 사냥개', 'Magma Hound', 'elite', 260, 10, 0.9, 1.0, 0.4, 1.0, 'Diagonal', 404, 'MagmaHound',
+    (6002, '용암 사냥개', 'Magma Hound', 'elite', 260, 10, 0.9, 1.0, 0.4, 1.0, 'Diagonal', 'MagmaHound',
      '용암을 흘리며 달려드는 사냥개입니다.', 'A hound that charges in trailing lava.'),
-    (6003, '태엽 기사', 'Clockwork Knight', 'elite', 420, 13, 2.8, 0.7, 0.7, 0.6, 'Linear', 405, 'ClockworkKnight',
+    (6003, '태엽 기사', 'Clockwork Knight', 'elite', 420, 13, 2.8, 0.7, 0.7, 0.6, 'Linear', 'ClockworkKnight',
      '버려진 대장간의 태엽으로 움직이는 기사입니다.', 'A knight driven by the clockwork of an abandoned smithy.'),
-    (7001, '광재 왕', 'Slag King', 'boss', 900, 16, 1.1, 0.6, 0.9, 0.45, 'Linear', 406, 'SlagKing',
+    (7001, '광재 왕', 'Slag King', 'boss', 900, 16, 1.1, 0.6, 0.9, 0.45, 'Linear', 'SlagKing',
      '광재 늪을 다스리는 거대한 왕입니다.', 'The towering king of the slag marshes.'),
-    (7002, '녹슨 용', 'Rust Wyrm', 'boss', 1300, 20, 3.5, 0.7, 0.9, 0.5, 'BigSpiral', 407, 'RustWyrm',
+    (7002, '녹슨 용', 'Rust Wyrm', 'boss', 1300, 20, 3.5, 0.7, 0.9, 0.5, 'BigSpiral', 'RustWyrm',
      '녹을 내뿜어 모든 쇠를 삭게 만드는 용입니다.', 'A wyrm whose breath rusts all metal.'),
-    (7003, '잿빛 거인', 'Ash Titan', 'boss', 1800, 26, 1.2, 0.5, 1.0, 0.4, 'SmallSpiral', 406, 'AshTitan',
+    (7003, '잿빛 거인', 'Ash Titan', 'boss', 1800, 26, 1.2, 0.5, 1.0, 0.4, 'SmallSpiral', 'AshTitan',
      '태초의 용광로를 지키는 잿빛 거인입니다.', 'The ashen giant that guards the primordial furnace.'),
 ]
 ENEMY_BY_ID = {e[0]: e for e in ENEMIES}
-ENEMY_ATTACKS = [  # id, projectile speed, sprite, hit effect
-    (401, 12.0, 'Claw', 'Hit_Claw'), (402, 7.0, 'Scrap', 'Hit_Scrap'), (403, 8.0, 'Ember', 'Hit_Ember'),
-    (404, 10.0, 'Slam', 'Hit_Slam'), (405, 9.0, 'Bolt', 'Hit_Bolt'), (406, 10.0, 'BossSlam', 'Hit_Slam'),
-    (407, 8.0, 'RustBreath', 'Hit_Ember'),
-]
+# Each enemy's own attack: (attack id, projectile speed, projectile sprite, hit effect), by enemy id.
+ENEMY_ATTACKS = {
+    5001: (401, 12.0, 'Soot', 'Hit_Claw'), 5002: (402, 12.0, 'RustBite', 'Hit_Claw'),
+    5003: (403, 12.0, 'SlagGlob', 'Hit_Slag'), 5004: (404, 8.0, 'Ember', 'Hit_Ember'),
+    5005: (405, 7.0, 'Scrap', 'Hit_Scrap'), 5006: (406, 8.0, 'AshBolt', 'Hit_Ash'),
+    6001: (407, 10.0, 'IronFist', 'Hit_Slam'), 6002: (408, 10.0, 'MagmaSpit', 'Hit_Ember'),
+    6003: (409, 9.0, 'Crossbolt', 'Hit_Bolt'), 7001: (410, 10.0, 'SlagWave', 'Hit_Slam'),
+    7002: (411, 8.0, 'RustBreath', 'Hit_Rust'), 7003: (412, 10.0, 'AshQuake', 'Hit_Slam'),
+}
 
 STAGES = [  # (ko, en, normal enemies, elite, boss)
     ('잿빛 광산 입구', 'Ashen Mine Gate', [5001, 5003], 6001, 7001),
@@ -625,22 +629,22 @@ def phase_row(key, stage, wave, phase, count, normals, elite, boss):
 
 def write_enemies(tables, attacks, projectiles):
     rows = []
-    for (eid, ko, en, kind, health, attack, reach, speed, resist, move, move_type, skill, rig, desc_ko,
+    for (eid, ko, en, kind, health, attack, reach, speed, resist, move, move_type, rig, desc_ko,
          desc_en) in ENEMIES:
+        attack_id, projectile_speed, sprite, hit = ENEMY_ATTACKS[eid]
         rows.append((eid, {
             'Id': eid, 'Name': text('lkey_enemy_%d' % eid, ko, en),
             'Desc': text('lkey_enemy_%d_desc' % eid, desc_ko, desc_en), 'Type': ENEMY_TYPE[kind], 'Health': health,
             'AttackDamage': attack, 'AttackRange': reach, 'AttackSpeed': speed, 'KnockbackRegistance': resist,
-            'MoveSpeed': move, 'MoveType': MOVE_TYPE[move_type], 'SkillId': skill, 'ImmuneEffects': 0,
+            'MoveSpeed': move, 'MoveType': MOVE_TYPE[move_type], 'SkillId': attack_id, 'ImmuneEffects': 0,
             'ProfileImage': '', 'EnemyPrefab': 'Rigs/Enemy/%s' % rig,
         }))
-    tables['EnemyTable'] = rows
-    for attack_id, speed, sprite, hit in ENEMY_ATTACKS:
         attacks.append(attack_row(attack_id, 0, False, True, 'Hero', 'Single', attack_id, 0, (0, 0, 0, 0, 0), []))
         projectiles.append((attack_id, {
-            'Id': attack_id, 'MoveSpeed': speed, 'SpriteImage': 'Sprites/Projectile/Enemy/%s' % sprite,
+            'Id': attack_id, 'MoveSpeed': projectile_speed, 'SpriteImage': 'Sprites/Projectile/Enemy/%s' % sprite,
             'ProjectilePrefab': 'Prefabs/Projectile/ProjectileView', 'HitEffect': 'Prefabs/VFXs/%s' % hit, 'Sfx': '',
         }))
+    tables['EnemyTable'] = rows
 
 
 def write_targeting(tables):

@@ -208,10 +208,10 @@ void Canvas::AddOutline(float radiusPx, Color color)
         float weight;
     };
     std::vector<Tap> taps;
-    int reach = static_cast<int>(std::ceil(radiusPx + 0.5f));
+    int reach = static_cast<int>(std::ceil(radiusPx + 1.0f));
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
-            float w = Clamp01(radiusPx + 0.5f - std::sqrt(static_cast<float>(dx * dx + dy * dy)));
+            float w = Clamp01(radiusPx + 1.0f - std::sqrt(static_cast<float>(dx * dx + dy * dy)));
             if (w > 0.0f)
                 taps.push_back({ dx, dy, w });
         }

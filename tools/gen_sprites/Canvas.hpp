@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Blend.hpp"
 #include "Color.hpp"
 #include "Paint.hpp"
 #include "Shape.hpp"
@@ -8,13 +9,6 @@
 #include <vector>
 
 namespace GenSprites {
-
-enum class Blend {
-    Over,  // normal painting
-    Atop,  // paint only where the canvas already has paint, keeping its alpha (shading a silhouette)
-    Add,   // light: adds colour, for glows and sparks
-    Erase, // cuts holes: removes alpha where the shape covers
-};
 
 // An RGBA picture in premultiplied floats with a design-space view: shapes and paints are given in design
 // units and mapped to pixels by scale and offset, so one painter serves several sprite sizes.

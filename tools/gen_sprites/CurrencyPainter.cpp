@@ -3,6 +3,8 @@
 #include "Brush.hpp"
 #include "Motifs.hpp"
 #include "Palette.hpp"
+#include "SkillIconPainter.hpp"
+#include "UnitPainter.hpp"
 
 #include <array>
 #include <cmath>
@@ -27,8 +29,63 @@ void Shadow(Canvas& c, const Shape& s)
 void CurrencyPainter::Register(SpriteCatalog& catalog)
 {
     for (int i = 0; i < static_cast<int>(Names.size()); ++i)
-        catalog.Add(std::string("Sprites/UIs/Icon/Currency_") + Names[static_cast<std::size_t>(i)], 128, 128,
+        catalog.Add(std::string("Sprites/UIs/Icon/Currency/") + Names[static_cast<std::size_t>(i)], 128, 128,
             [i](Canvas& c) { ByType(c, i); });
+    for (long id : { 2000L, 2001L, 2002L, 2003L, 2004L, 2100L, 2101L, 2102L, 2103L, 2200L, 2201L, 2202L, 2300L, 2301L, 2400L })
+        AddShard(catalog, "Sprites/UIs/Icon/Currency/SkillShard_" + std::to_string(id), false, id);
+    for (long id : { 3000L, 3001L, 3002L, 3100L, 3101L, 3200L, 3300L, 3400L })
+        AddShard(catalog, "Sprites/UIs/Icon/Currency/UnitShard_" + std::to_string(id), true, id);
+}
+
+int CurrencyPainter::TypeOfName(const std::string& name)
+{
+    for (std::size_t i = 0; i < Names.size(); ++i)
+        if (name == Names[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
+void CurrencyPainter::AddShard(SpriteCatalog& catalog, const std::string& path, bool unit, long id)
+{
+    catalog.Add(path, 128, 128, [unit, id](Canvas& c) {
+        if (unit) {
+            int look = UnitPainter::LookOfId(id);
+            Shard(c, UnitPainter::Theme(look), [look](Canvas& e) {
+                e.SetViewAbout({ 88, 86 }, { 64, 66 }, 0.82f);
+                UnitPainter::Figure(e, look);
+            });
+        } else {
+            int theme = SkillIconPainter::ThemeOfId(id);
+            Shard(c, SkillIconPainter::ThemeColor(theme), [theme](Canvas& e) {
+                e.SetViewAbout({ 64, 64 }, { 64, 66 }, 0.62f);
+                SkillIconPainter::Emblem(e, theme);
+            });
+        }
+    });
+}
+
+void CurrencyPainter::Shard(Canvas& c, Color color, const std::function<void(Canvas&)>& emblem)
+{
+    float s = static_cast<float>(c.Width()) / 128.0f;
+    c.SetView(s);
+    Shape shard = Shape::Polygon({ { 64, 6 }, { 100, 30 }, { 112, 70 }, { 86, 120 }, { 40, 122 }, { 16, 78 }, { 26, 32 } });
+    Shadow(c, shard);
+    c.Glow(shard, 8, color.Lightened(0.3f).WithAlpha(0.5f));
+    c.Fill(shard.Offset(3.5f), Palette::Ink);
+    c.Fill(shard, Paint::Linear({ 20, 10 }, { 110, 120 }, color.Lightened(0.45f), color.Darkened(0.45f)));
+    Canvas layer(c.Width(), c.Height());
+    Canvas inner(c.Width(), c.Height());
+    emblem(inner);
+    inner.AddOutline(1.2f * s, Palette::Ink);
+    layer.SetView(s);
+    layer.Fill(shard.Offset(-6), Paint::Radial({ 60, 56 }, 70, color.Lightened(0.15f), color.Darkened(0.55f)));
+    layer.Draw(inner, 0, 0, 1.0f, Blend::Atop);
+    c.Draw(layer, 0, 0, 1.0f, Blend::Over);
+    // Facets catch the light over the emblem.
+    c.Fill(Shape::Polygon({ { 64, 6 }, { 26, 32 }, { 44, 44 } }), Palette::White.WithAlpha(0.45f), Blend::Atop);
+    c.Fill(Shape::Polygon({ { 64, 6 }, { 100, 30 }, { 84, 40 } }), Palette::White.WithAlpha(0.25f), Blend::Atop);
+    c.Fill(Shape::Polygon({ { 112, 70 }, { 86, 120 }, { 90, 86 } }), Palette::Ink.WithAlpha(0.25f), Blend::Atop);
+    Brush::Sparkle(c, { 40, 28 }, 12, Palette::White);
 }
 
 void CurrencyPainter::ByType(Canvas& c, int type)

@@ -31,10 +31,12 @@ void Slime(Canvas& c, Color body, bool magma)
     Brush::Inked(c, blob, Paint::Radial({ 66, 80 }, 80, { { 0.0f, body.Lightened(0.45f) }, { 0.55f, body }, { 1.0f, body.Darkened(0.45f) } }), 2.5f);
     if (magma) {
         // A crust of cooled rock with glowing seams.
-        Shape crust = Shape::Polygon({ { 30, 108 }, { 52, 90 }, { 64, 104 }, { 44, 128 } }).Offset(3)
-                          .Union(Shape::Polygon({ { 70, 70 }, { 96, 66 }, { 100, 84 }, { 76, 88 } }).Offset(3))
-                          .Union(Shape::Polygon({ { 98, 112 }, { 124, 100 }, { 132, 122 }, { 108, 134 } }).Offset(3))
-                          .Union(Shape::Polygon({ { 54, 132 }, { 84, 128 }, { 90, 148 }, { 50, 148 } }).Offset(2));
+        Shape crust = Shape::RegularPolygon({ 44, 110 }, 5, 11, 0.3f).Offset(4)
+                          .Union(Shape::RegularPolygon({ 70, 78 }, 5, 9, 1.1f).Offset(4))
+                          .Union(Shape::RegularPolygon({ 118, 118 }, 6, 10, 0.5f).Offset(4))
+                          .Union(Shape::RegularPolygon({ 72, 134 }, 5, 10, 2.0f).Offset(4))
+                          .Union(Shape::RegularPolygon({ 100, 138 }, 4, 7, 0.4f).Offset(3))
+                          .Union(Shape::RegularPolygon({ 58, 92 }, 4, 5, 0.7f).Offset(3));
         c.Fill(crust, Paint::Linear({ 0, 60 }, { 0, 150 }, Color::Hex(0x4A3036), Color::Hex(0x24141A)), Blend::Atop);
         c.Stroke(crust, 2.5f, Palette::Flame.WithAlpha(0.9f), Blend::Atop);
         c.Glow(crust.Outline(1), 6, Palette::Ember.WithAlpha(0.6f), Blend::Atop);
@@ -433,7 +435,7 @@ void EnemyPainter::Figure(Canvas& c, int look)
     case 8: DarkKnight(c); break;
     case 9:
         Slime(c, Color::Hex(0xE0561E), true);
-        Crown(c, { 88, 60 }, 16);
+        Crown(c, { 88, 58 }, 20);
         break;
     case 10: Dragon(c); break;
     default: Golem(c); break;

@@ -64,7 +64,7 @@ EquipmentPainter::Decoded EquipmentPainter::Decode(long id)
 
 std::string EquipmentPainter::DefaultIconPath(long id)
 {
-    return "Sprites/UIs/Icon/Equipment_" + std::to_string(id);
+    return "Sprites/UIs/Icon/Equipment/" + std::to_string(id);
 }
 
 void EquipmentPainter::AddItem(SpriteCatalog& catalog, const std::string& iconPath, long id)
@@ -74,7 +74,7 @@ void EquipmentPainter::AddItem(SpriteCatalog& catalog, const std::string& iconPa
     if (d.Slot == 0)
         catalog.Add(iconPath + "_outfit", 80, 128, [id](Canvas& c) { Outfit(c, id); });
     else if (d.Slot == 1)
-        catalog.Add(iconPath + "_outfit", 112, 112, [id](Canvas& c) { Outfit(c, id); });
+        catalog.Add(iconPath + "_outfit", 128, 128, [id](Canvas& c) { Outfit(c, id); });
     else
         catalog.Add(iconPath + "_outfit", 96, 96, [id](Canvas& c) { Outfit(c, id); });
 }
@@ -138,6 +138,10 @@ void EquipmentPainter::Outfit(Canvas& c, long id)
         c.SetView(static_cast<float>(c.Width()) / 128.0f);
     }
     DrawItem(c, d.Slot, d.Rarity, d.Variant, seed, d.Starter);
+    if (d.Slot == 1) {
+        // Worn, the helmet opens at the front so the hero's face (looking right) stays visible.
+        c.Soft(Shape::Ellipse({ 88, 70 }, { 24, 20 }).Union(Shape::Box(Rect { 72, 74, 112, 120 }, 10)), 3, Palette::White, Blend::Erase);
+    }
 }
 
 void EquipmentPainter::SlotSilhouette(Canvas& c, int slot)

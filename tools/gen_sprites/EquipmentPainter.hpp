@@ -13,7 +13,8 @@ public:
     static constexpr int SlotCount = 8; // Weapon … Pendant, and Wing, which is never forged
     static const char* SlotName(int slot);
 
-    // The ids the forge can make when no table is present: 0, and 10000 + 1000 slot + 100 rarity + n.
+    // The ids the forge can make, as the equipment table names them ("Sprites/UIs/Icon/Equipment/<id>"):
+    // 0, and 10000 + 1000 slot + 100 rarity + n for n 0-1 (weapons 0-2).
     static void RegisterDefaultItems(SpriteCatalog& catalog);
     static void RegisterSlotIcons(SpriteCatalog& catalog);
     // An item of the given id under the given icon path, with its outfit beside it.

@@ -83,7 +83,7 @@ void FrontArm(Canvas& c, bool withWeapon)
     c.Fill(Shape::Capsule({ 86, 114 }, { 114, 112 }, 1.2f), Palette::Ink.WithAlpha(0.4f), Blend::Atop);
     if (withWeapon) {
         Canvas weapon(c.Width(), c.Height());
-        weapon.SetViewAbout(WeaponPainter::Grip, HeroPainter::Hand, 0.72f, 0.22f);
+        weapon.SetViewAbout(WeaponPainter::Grip, HeroPainter::Hand, 0.62f, 0.36f);
         WeaponPainter::Draw(weapon, WeaponPainter::Kind::Hammer, ItemMaterial::ForRarity(0, 1), 1);
         c.Draw(weapon, 0, 0);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.hpp"
+#include "GradientStop.hpp"
 #include "Vec2.hpp"
 
 #include <functional>
@@ -8,11 +9,6 @@
 #include <vector>
 
 namespace GenSprites {
-
-struct GradientStop {
-    float At = 0.0f;
-    Color Value;
-};
 
 // The colour a shape is filled with, as a function of the position (in the same units as the shape).
 class Paint {

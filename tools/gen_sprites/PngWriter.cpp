@@ -1,5 +1,6 @@
 #include "PngWriter.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <fstream>
@@ -74,12 +75,44 @@ std::uint32_t PngWriter::Adler32(const std::vector<std::uint8_t>& data)
     return (b << 16) | a;
 }
 
-std::vector<std::uint8_t> PngWriter::FilterRows(int width, int height, const std::vector<std::uint8_t>& rgba)
+bool PngWriter::HasZlib()
+{
+#ifdef GEN_SPRITES_HAVE_ZLIB
+    return true;
+#else
+    return false;
+#endif
+}
+
+std::vector<std::uint8_t> PngWriter::FilterRows(int width, int height, const std::vector<std::uint8_t>& rgba, bool adaptive)
 {
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
     std::vector<std::uint8_t> out;
     out.reserve((stride + 1) * static_cast<std::size_t>(height));
-#ifdef GEN_SPRITES_HAVE_ZLIB
+    if (!adaptive) {
+        // Filters only help a compressor; stored blocks keep the rows as they are.
+        for (int y = 0; y < height; ++y) {
+            out.push_back(0);
+            out.insert(out.end(), rgba.begin() + static_cast<std::ptrdiff_t>(stride * y),
+                rgba.begin() + static_cast<std::ptrdiff_t>(stride * (y + 1)));
+        }
+        return out;
+    }
+    // Big pictures (the backgrounds) are smooth gradients and noise: Paeth alone does as well as trying all five.
+    if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > 512u * 512u) {
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* row = rgba.data() + stride * y;
+            const std::uint8_t* up = y > 0 ? row - stride : nullptr;
+            out.push_back(4);
+            for (std::size_t i = 0; i < stride; ++i) {
+                int a = i >= 4 ? row[i - 4] : 0;
+                int b = up ? up[i] : 0;
+                int c = (up && i >= 4) ? up[i - 4] : 0;
+                out.push_back(static_cast<std::uint8_t>(row[i] - Paeth(a, b, c)));
+            }
+        }
+        return out;
+    }
     // Per row, the filter with the smallest sum of absolute residuals: the usual heuristic, a good ratio.
     std::array<std::vector<std::uint8_t>, 5> candidates;
     for (auto& c : candidates)
@@ -111,26 +144,11 @@ std::vector<std::uint8_t> PngWriter::FilterRows(int width, int height, const std
         out.push_back(static_cast<std::uint8_t>(best));
         out.insert(out.end(), candidates[best].begin(), candidates[best].end());
     }
-#else
-    for (int y = 0; y < height; ++y) {
-        out.push_back(0);
-        out.insert(out.end(), rgba.begin() + static_cast<std::ptrdiff_t>(stride * y),
-            rgba.begin() + static_cast<std::ptrdiff_t>(stride * (y + 1)));
-    }
-#endif
     return out;
 }
 
-std::vector<std::uint8_t> PngWriter::Deflate(const std::vector<std::uint8_t>& raw)
+std::vector<std::uint8_t> PngWriter::Store(const std::vector<std::uint8_t>& raw)
 {
-#ifdef GEN_SPRITES_HAVE_ZLIB
-    uLongf size = compressBound(static_cast<uLong>(raw.size()));
-    std::vector<std::uint8_t> out(size);
-    if (compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 6) != Z_OK)
-        throw std::runtime_error("zlib compression failed");
-    out.resize(size);
-    return out;
-#else
     // A zlib stream of stored blocks: header, blocks of at most 65535 bytes, Adler-32 of the data.
     std::vector<std::uint8_t> out { 0x78, 0x01 };
     std::size_t pos = 0;
@@ -142,26 +160,41 @@ std::vector<std::uint8_t> PngWriter::Deflate(const std::vector<std::uint8_t>& ra
         out.push_back(static_cast<std::uint8_t>(len >> 8));
         out.push_back(static_cast<std::uint8_t>(~len & 0xFF));
         out.push_back(static_cast<std::uint8_t>((~len >> 8) & 0xFF));
-        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos),
-            raw.begin() + static_cast<std::ptrdiff_t>(pos + len));
+        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(pos), raw.begin() + static_cast<std::ptrdiff_t>(pos + len));
         pos += len;
     } while (pos < raw.size());
     PutU32(out, Adler32(raw));
     return out;
+}
+
+std::vector<std::uint8_t> PngWriter::Compress(const std::vector<std::uint8_t>& raw)
+{
+#ifdef GEN_SPRITES_HAVE_ZLIB
+    uLongf size = compressBound(static_cast<uLong>(raw.size()));
+    std::vector<std::uint8_t> out(size);
+    // Level 4: most of level 9's size at a fraction of the time on these mostly smooth pictures.
+    if (compress2(out.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 4) != Z_OK)
+        throw std::runtime_error("zlib compression failed");
+    out.resize(size);
+    return out;
+#else
+    return Store(raw);
 #endif
 }
 
-std::vector<std::uint8_t> PngWriter::Encode(int width, int height, const std::vector<std::uint8_t>& rgba)
+std::vector<std::uint8_t> PngWriter::Encode(int width, int height, const std::vector<std::uint8_t>& rgba, Mode mode)
 {
-    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4)
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
         throw std::invalid_argument("PNG size does not match the pixel data");
+    bool compress = mode == Mode::Best && HasZlib();
     std::vector<std::uint8_t> png { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' };
     std::vector<std::uint8_t> header;
     PutU32(header, static_cast<std::uint32_t>(width));
     PutU32(header, static_cast<std::uint32_t>(height));
     header.insert(header.end(), { 8, 6, 0, 0, 0 }); // 8 bits, RGBA, deflate, adaptive filters, no interlace
     PutChunk(png, "IHDR", header);
-    PutChunk(png, "IDAT", Deflate(FilterRows(width, height, rgba)));
+    std::vector<std::uint8_t> rows = FilterRows(width, height, rgba, compress);
+    PutChunk(png, "IDAT", compress ? Compress(rows) : Store(rows));
     PutChunk(png, "IEND", {});
     return png;
 }

@@ -10,8 +10,14 @@ namespace GenSprites {
 // into stored deflate blocks, which every decoder reads, so the tool never needs an extra library.
 class PngWriter {
 public:
+    enum class Mode {
+        Best,   // zlib when the tool was built with it, else stored
+        Stored, // uncompressed deflate blocks
+    };
+    static bool HasZlib();
+
     // Encodes rows of width * 4 bytes into a complete PNG file image.
-    static std::vector<std::uint8_t> Encode(int width, int height, const std::vector<std::uint8_t>& rgba);
+    static std::vector<std::uint8_t> Encode(int width, int height, const std::vector<std::uint8_t>& rgba, Mode mode = Mode::Best);
     // Writes through a temporary name so a failed run never leaves a truncated PNG behind.
     static void Write(const std::filesystem::path& file, int width, int height, const std::vector<std::uint8_t>& rgba);
 
@@ -19,8 +25,9 @@ public:
     static std::uint32_t Adler32(const std::vector<std::uint8_t>& data);
 
 private:
-    static std::vector<std::uint8_t> FilterRows(int width, int height, const std::vector<std::uint8_t>& rgba);
-    static std::vector<std::uint8_t> Deflate(const std::vector<std::uint8_t>& raw);
+    static std::vector<std::uint8_t> FilterRows(int width, int height, const std::vector<std::uint8_t>& rgba, bool adaptive);
+    static std::vector<std::uint8_t> Store(const std::vector<std::uint8_t>& raw);
+    static std::vector<std::uint8_t> Compress(const std::vector<std::uint8_t>& raw);
 };
 
 } // namespace GenSprites

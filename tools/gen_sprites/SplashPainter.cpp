@@ -196,55 +196,76 @@ void SplashPainter::Glow(Canvas& c)
 
 void SplashPainter::Logo(Canvas& c)
 {
-    const Vec2 mid { 450, 150 };
-    const Color ink = Palette::Ink;
-    Paint gold = Brush::Metal(Palette::Gold, { 0, 20 }, { 0, 280 });
-    // Light behind the emblem.
-    c.Glow(Shape::Circle(mid, 120), 100, Palette::Ember.WithAlpha(0.45f), Blend::Over);
-    // Crossed hammer and sword behind the anvil.
-    float tilt = 0.62f;
-    Shape sword = Motifs::SwordBlade({ 0, 0 }, 300, 0).Union(Motifs::SwordGuard({ 0, 0 }, 300, 0))
-                      .Union(Motifs::SwordGrip({ 0, 0 }, 300, 0)).Union(Motifs::SwordPommel({ 0, 0 }, 300, 0))
-                      .Rotated(tilt, { 0, 0 }).Translated(mid + Vec2 { -40, 75 });
-    Shape hammerHead = Motifs::HammerHead({ 0, 0 }, 150, 0).Rotated(-tilt, { 0, 110 }).Translated(mid + Vec2 { 50, -120 });
-    Shape hammerHandle = Motifs::HammerHandle({ 0, 0 }, 150, 0).Union(Shape::Capsule({ 0, 20 }, { 0, 260 }, 10, 12))
-                             .Rotated(-tilt, { 0, 110 }).Translated(mid + Vec2 { 50, -120 });
-    Paint wood = Brush::Metal(Palette::Leather, { 0, 0 }, { 60, 60 });
-    for (const Shape* s : { &hammerHandle, &hammerHead, &sword })
-        c.Fill(s->Offset(8), ink);
-    c.Fill(hammerHandle, Paint::Linear(mid - Vec2 { 60, 60 }, mid + Vec2 { 60, 60 }, Palette::Leather.Lightened(0.2f), Palette::LeatherDark));
-    c.Fill(hammerHead, Brush::Metal(Palette::Steel, mid + Vec2 { 0, -180 }, mid + Vec2 { 0, -60 }));
-    Brush::RimLight(c, hammerHead, 6);
-    c.Fill(sword, Brush::Metal(Palette::SteelLight, mid + Vec2 { -150, -130 }, mid + Vec2 { 100, 130 }));
-    Shape guard = Motifs::SwordGuard({ 0, 0 }, 300, 0).Union(Motifs::SwordPommel({ 0, 0 }, 300, 0))
-                      .Rotated(tilt, { 0, 0 }).Translated(mid + Vec2 { -40, 75 });
-    c.Fill(guard, gold);
-    (void)wood;
-    // The anvil, gold, in front.
-    Shape anvil = Motifs::Anvil(mid + Vec2 { 10, 20 }, 300);
-    c.Fill(anvil.Offset(9), ink);
-    c.Fill(anvil, gold);
-    Brush::RimLight(c, anvil, 8, 0.5f, 0.35f);
-    c.Fill(Shape::Box(Rect { mid.x - 80, mid.y + 26, mid.x + 120, mid.y + 32 }, 3), Palette::White.WithAlpha(0.5f), Blend::Atop);
-    // The ribbon the title label sits on.
-    const float top = 236;
-    const float bottom = 336;
-    Shape tailL = Shape::Polygon({ { 20, top + 22 }, { 120, top + 22 }, { 120, bottom + 14 }, { 20, bottom + 14 }, { 55, (top + bottom) * 0.5f + 18 } });
-    Shape tailR = tailL.MirroredX(450);
-    for (const Shape* t : { &tailL, &tailR }) {
-        c.Fill(t->Offset(6), ink);
-        c.Fill(*t, Paint::Linear({ 0, top }, { 0, bottom + 14 }, Color::Hex(0x8E1F24), Color::Hex(0x5A1016)));
+    // The emblem only: the game sets the title below it as a label.
+    const Vec2 mid { 450, 180 };
+    const float pi = std::numbers::pi_v<float>;
+    Canvas art(c.Width(), c.Height());
+    art.SetView(static_cast<float>(c.Width()) / 900.0f);
+    Paint gold = Brush::Metal(Palette::Gold, { 0, 30 }, { 0, 330 });
+    // Gold wings spread to both sides.
+    for (int side = -1; side <= 1; side += 2) {
+        for (int i = 0; i < 4; ++i) {
+            float t = static_cast<float>(i) / 3.0f;
+            Vec2 root = mid + Vec2 { side * (110.0f + 30.0f * t), -30.0f + 40.0f * t };
+            Vec2 tip = mid + Vec2 { side * (390.0f - 70.0f * t), -110.0f + 95.0f * t };
+            Vec2 bend = Lerp(root, tip, 0.5f) + Vec2 { 0, -40.0f + 10.0f * t };
+            Shape feather = Shape::Curve(root, bend, tip, 26.0f - 4.0f * t, 5.0f);
+            art.Fill(feather.Offset(5), Palette::Ink);
+            art.Fill(feather, Brush::Metal(Mix(Palette::Gold, Palette::GoldLight, 0.3f * t), tip - Vec2 { 0, 40 }, root + Vec2 { 0, 40 }));
+            art.Fill(Shape::Curve(root, bend, tip, 3.0f, 1.0f), Palette::GoldDark.WithAlpha(0.7f), Blend::Atop);
+        }
     }
-    Shape band = Shape::Box(Rect { 90, top, 810, bottom }, 14);
-    c.Fill(band.Offset(7), ink);
-    c.Fill(band, Paint::Linear({ 0, top }, { 0, bottom }, { { 0.0f, Color::Hex(0xD2453A) }, { 0.5f, Color::Hex(0xA82A2E) }, { 1.0f, Color::Hex(0x7A1A22) } }));
-    c.Stroke(Shape::Box(Rect { 102, top + 10, 798, bottom - 10 }, 8), 4, gold);
-    c.Fill(band.Subtract(band.Translated({ 0, 10 })), Palette::White.WithAlpha(0.25f), Blend::Atop);
-    for (float x : { 128.0f, 772.0f })
-        Brush::Gem(c, { x, (top + bottom) * 0.5f }, 16, Palette::Ember, 4, 3);
-    // Sparkles on the gold.
-    Brush::Sparkle(c, mid + Vec2 { -95, 25 }, 26, Palette::White);
-    Brush::Sparkle(c, mid + Vec2 { 140, -110 }, 18, Palette::White);
+    // The badge: a dark field in a riveted gold rim.
+    Shape badge = Shape::Circle(mid, 150);
+    art.Fill(badge.Offset(6), Palette::Ink);
+    art.Fill(badge, gold);
+    Shape field = Shape::Circle(mid, 124);
+    art.Fill(field.Offset(4), Palette::GoldDark);
+    art.Fill(field, Paint::Radial(mid + Vec2 { 0, 40 }, 150, { { 0.0f, Color::Hex(0x6A2A1A) }, { 0.45f, Color::Hex(0x2A1A3A) }, { 1.0f, Palette::NightDeep } }));
+    art.Glow(Shape::Ellipse(mid + Vec2 { 0, 90 }, { 60, 20 }), 80, Palette::Ember.WithAlpha(0.6f), Blend::Atop);
+    for (int i = 0; i < 12; ++i) {
+        Vec2 p = mid + Vec2::FromAngle(static_cast<float>(i) * pi / 6.0f, 137);
+        art.Fill(Shape::Circle(p, 5.5f), Palette::Ink.WithAlpha(0.6f));
+        art.Fill(Shape::Circle(p - Vec2 { 1, 1 }, 4), Palette::GoldLight);
+    }
+    // Crossed sword and hammer behind the anvil.
+    const float tilt = pi / 4.0f;
+    Vec2 guard = mid + Vec2 { -58, 58 };
+    Shape blade = Motifs::SwordBlade(guard, 250, tilt);
+    Shape hilt = Motifs::SwordGuard(guard, 250, tilt).Union(Motifs::SwordPommel(guard, 250, tilt));
+    Shape grip = Motifs::SwordGrip(guard, 250, tilt);
+    Vec2 head = mid + Vec2 { -82, -82 };
+    Shape hammerHead = Motifs::HammerHead(head, 120, -tilt);
+    Shape handle = Shape::Capsule(head + Vec2 { 10, 10 }, mid + Vec2 { 70, 70 }, 9, 11);
+    for (const Shape* s : { &handle, &hammerHead, &blade, &hilt, &grip })
+        art.Fill(s->Offset(6), Palette::Ink);
+    art.Fill(handle, Paint::Linear(head, mid + Vec2 { 70, 70 }, Palette::Leather.Lightened(0.25f), Palette::LeatherDark));
+    art.Fill(hammerHead, Brush::Metal(Palette::Steel, head - Vec2 { 50, 50 }, head + Vec2 { 50, 50 }));
+    Brush::RimLight(art, hammerHead, 6);
+    art.Fill(blade, Brush::Metal(Palette::SteelLight, mid - Vec2 { 120, 0 }, mid + Vec2 { 120, 0 }));
+    art.Fill(blade.Intersect(Shape::HalfPlane(guard, Vec2 { -1, -1 })), Palette::Ink.WithAlpha(0.2f), Blend::Atop);
+    art.Fill(grip, Paint::Linear(guard, guard + Vec2 { -40, 40 }, Palette::Leather, Palette::LeatherDark));
+    art.Fill(hilt, gold);
+    // The anvil, gold, in front.
+    Shape anvil = Motifs::Anvil(mid + Vec2 { 12, 18 }, 250);
+    art.Fill(anvil.Offset(7), Palette::Ink);
+    art.Fill(anvil, Brush::Metal(Palette::Gold, mid + Vec2 { 0, 18 }, mid + Vec2 { 0, 145 }));
+    Brush::RimLight(art, anvil, 7, 0.5f, 0.35f);
+    art.Fill(Shape::Box(Rect { mid.x - 60, mid.y + 22, mid.x + 110, mid.y + 27 }, 2), Palette::White.WithAlpha(0.6f), Blend::Atop);
+    // Sparks from the last blow.
+    Rng rng(4);
+    for (int i = 0; i < 9; ++i) {
+        Vec2 p = mid + Vec2 { rng.Range(-70, 90), rng.Range(-20, 10) };
+        art.Glow(Shape::Circle(p, 2), 8, Palette::EmberHot.WithAlpha(0.9f));
+        art.Fill(Shape::Circle(p, 2.2f), Palette::Flame);
+    }
+    art.AddOutline(2.0f, Palette::Ink);
+    c.SetView(static_cast<float>(c.Width()) / 900.0f);
+    c.Glow(Shape::Circle(mid, 150), 30, Palette::Ember.WithAlpha(0.45f));
+    c.Draw(art, 0, 0);
+    Brush::Sparkle(c, mid + Vec2 { -95, 10 }, 26, Palette::White);
+    Brush::Sparkle(c, mid + Vec2 { 118, -118 }, 20, Palette::White);
+    Brush::Sparkle(c, mid + Vec2 { -330, -100 }, 14, Palette::White.WithAlpha(0.9f));
 }
 
 } // namespace GenSprites

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <exception>
+#include <fstream>
 #include <mutex>
 #include <regex>
 #include <ostream>
@@ -14,10 +16,41 @@
 
 namespace GenSprites {
 
+namespace {
+
+// A stale metadata file from an earlier run would change how the new picture is cut, so it goes.
+void WriteMeta(const std::filesystem::path& file, const SpriteMeta& meta)
+{
+    if (meta.Empty()) {
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        return;
+    }
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << meta.ToJson();
+    if (!out)
+        throw std::runtime_error("cannot write " + file.string());
+}
+
+} // namespace
+
 void SpriteCatalog::Add(std::string path, int width, int height, std::function<void(Canvas&)> painter, bool dither)
 {
-    SpriteJob job { path, width, height, std::move(painter), dither };
+    SpriteJob job { path, width, height, std::move(painter), dither, {} };
     _jobs.insert_or_assign(std::move(path), std::move(job));
+}
+
+void SpriteCatalog::SetMeta(const std::string& path, SpriteMeta meta)
+{
+    auto it = _jobs.find(path);
+    if (it != _jobs.end())
+        it->second.Meta = std::move(meta);
+}
+
+const SpriteJob* SpriteCatalog::Find(const std::string& path) const
+{
+    auto it = _jobs.find(path);
+    return it == _jobs.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> SpriteCatalog::Paths() const
@@ -77,6 +110,7 @@ int SpriteCatalog::WriteAll(const std::filesystem::path& root, unsigned threads,
                 std::filesystem::path file = root / (job.Path + ".png");
                 Canvas canvas = Render(job);
                 PngWriter::Write(file, canvas.Width(), canvas.Height(), canvas.ToRgba8(job.Dither));
+                WriteMeta(root / (job.Path + ".sprite.json"), job.Meta);
             } catch (const std::exception& e) {
                 ++failed;
                 std::lock_guard lock(errorLock);

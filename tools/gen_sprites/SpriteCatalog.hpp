@@ -1,25 +1,18 @@
 #pragma once
 
 #include "Canvas.hpp"
+#include "SpriteJob.hpp"
 
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace GenSprites {
-
-// One sprite to make: its resource path (no extension), pixel size and the painter that draws it.
-struct SpriteJob {
-    std::string Path;
-    int Width = 0;
-    int Height = 0;
-    std::function<void(Canvas&)> Painter;
-    // Large smooth gradients band without it; small icons stay crisper without noise.
-    bool Dither = false;
-};
 
 // Every sprite the tool writes, keyed by resource path so a table's path can be checked or added once.
 class SpriteCatalog {
@@ -27,6 +20,9 @@ public:
     // Replaces an earlier job of the same path (a table-specific look wins over a default one).
     void Add(std::string path, int width, int height, std::function<void(Canvas&)> painter, bool dither = false);
     bool Has(const std::string& path) const { return _jobs.contains(path); }
+    // Metadata for a sprite already added; unknown paths are ignored.
+    void SetMeta(const std::string& path, SpriteMeta meta);
+    const SpriteJob* Find(const std::string& path) const;
     std::size_t Size() const { return _jobs.size(); }
     std::vector<std::string> Paths() const;
     // The jobs whose path matches the regular expression somewhere.

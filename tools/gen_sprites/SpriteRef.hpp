@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include <optional>
 #include <string>
 
@@ -11,6 +13,7 @@ struct SpriteRef {
     std::string File;        // the file's name without extension, e.g. "EquipmentTable"
     std::string Field;       // the member that held the path, e.g. "Sprite"
     std::optional<long> Id;  // the "Id" of the row around it, when it has one
+    nlohmann::ordered_json Row; // that row (or null), for columns such as a shop item's reward
 };
 
 } // namespace GenSprites

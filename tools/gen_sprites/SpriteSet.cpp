@@ -1,11 +1,16 @@
 #include "SpriteSet.hpp"
 
+#include "BackgroundPainter.hpp"
 #include "CurrencyPainter.hpp"
+#include "EffectPainter.hpp"
 #include "EnemyPainter.hpp"
 #include "EquipmentPainter.hpp"
 #include "FramePainter.hpp"
 #include "HeroPainter.hpp"
+#include "SkillIconPainter.hpp"
 #include "SplashPainter.hpp"
+#include "SpriteMetaRules.hpp"
+#include "TableSprites.hpp"
 #include "UiKitPainter.hpp"
 #include "UnitPainter.hpp"
 
@@ -38,8 +43,14 @@ SpriteCatalog SpriteSet::Build(const std::vector<SpriteRef>& refs, std::ostream&
     HeroPainter::Register(catalog);
     EnemyPainter::Register(catalog);
     UnitPainter::Register(catalog);
-    (void)refs;
-    (void)warnings;
+    SkillIconPainter::Register(catalog);
+    EffectPainter::Register(catalog);
+    BackgroundPainter::Register(catalog);
+    TableSprites::Summary summary = TableSprites::Resolve(catalog, refs, warnings);
+    SpriteMetaRules::Apply(catalog);
+    if (summary.Generic > 0 || summary.Rejected > 0)
+        warnings << "gen_sprites: " << summary.Named << " paths named by the data, " << summary.Generic << " with a generic picture, "
+                 << summary.Rejected << " refused\n";
     return catalog;
 }
 

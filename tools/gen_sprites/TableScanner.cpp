@@ -14,7 +14,7 @@ namespace {
 constexpr const char* SpritePrefix = "Sprites/";
 constexpr std::size_t MaxFileBytes = 64u * 1024u * 1024u;
 
-std::optional<long> RowId(const nlohmann::json& object)
+std::optional<long> RowId(const nlohmann::ordered_json& object)
 {
     for (const char* key : { "Id", "id", "ID" }) {
         auto it = object.find(key);
@@ -24,28 +24,29 @@ std::optional<long> RowId(const nlohmann::json& object)
     return std::nullopt;
 }
 
-void Walk(const nlohmann::json& node, const std::string& file, const std::string& field, std::optional<long> id,
-    std::vector<SpriteRef>& out, int depth)
+void Walk(const nlohmann::ordered_json& node, const std::string& file, const std::string& field, std::optional<long> id,
+    const nlohmann::ordered_json* row, std::vector<SpriteRef>& out, int depth)
 {
     if (depth > 64)
         return;
     if (node.is_string()) {
         const std::string& s = node.get_ref<const std::string&>();
         if (s.rfind(SpritePrefix, 0) == 0 && s.size() > std::char_traits<char>::length(SpritePrefix))
-            out.push_back({ s, file, field, id });
+            out.push_back({ s, file, field, id, row ? *row : nlohmann::ordered_json() });
         return;
     }
     if (node.is_array()) {
         for (const auto& item : node)
-            Walk(item, file, field, id, out, depth + 1);
+            Walk(item, file, field, id, row, out, depth + 1);
         return;
     }
     if (node.is_object()) {
         std::optional<long> rowId = RowId(node);
+        const nlohmann::ordered_json* rowNode = rowId ? &node : row;
         if (!rowId)
             rowId = id;
         for (auto it = node.begin(); it != node.end(); ++it)
-            Walk(it.value(), file, it.key(), rowId, out, depth + 1);
+            Walk(it.value(), file, it.key(), rowId, rowNode, out, depth + 1);
     }
 }
 
@@ -53,8 +54,8 @@ void Walk(const nlohmann::json& node, const std::string& file, const std::string
 
 void TableScanner::ScanText(const std::string& text, const std::string& fileStem, std::vector<SpriteRef>& out)
 {
-    nlohmann::json doc = nlohmann::json::parse(text);
-    Walk(doc, fileStem, "", std::nullopt, out, 0);
+    nlohmann::ordered_json doc = nlohmann::ordered_json::parse(text);
+    Walk(doc, fileStem, "", std::nullopt, nullptr, out, 0);
 }
 
 std::vector<SpriteRef> TableScanner::Scan(const std::filesystem::path& assetsRoot, std::ostream& warnings)

@@ -1,4 +1,6 @@
 #include "Core/@System/SoundSystem.hpp"
+#include "Core/@System/MenuSystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
 #include "app/Application.hpp"
 
 namespace Brimhold {
@@ -15,6 +17,13 @@ void SoundSystem::Init() {
         scenes.PersistentRoot().AddChild("SoundSystem");
     }
     if (auto* audio = Audio()) audio->SetMusicVolume(BgmVolume);
+    _menu = &SystemRegistry::Get<MenuSystem>();
+    _menu->OnBgmChanged.Subscribe([this] { ApplyBgmMute(); });
+    ApplyBgmMute();
+}
+
+void SoundSystem::ApplyBgmMute() {
+    if (auto* audio = Audio()) audio->SetMusicMuted(!_menu->BGM());
 }
 
 void SoundSystem::PlayBgm(const std::shared_ptr<Engine::AudioClip>& clip) {
@@ -32,7 +41,7 @@ void SoundSystem::StopBgm() {
 
 void SoundSystem::PlaySfx(const std::shared_ptr<Engine::AudioClip>& clip) {
     auto* audio = Audio();
-    if (!clip || !audio) return;
+    if (!clip || !audio || !_menu || !_menu->SFX()) return;
     audio->PlayOneShot(clip, 1.0f);
 }
 

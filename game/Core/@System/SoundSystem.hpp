@@ -5,7 +5,10 @@
 
 namespace Brimhold {
 
-// One looping music track and overlapping one-shot effects, on a node kept across scenes.
+class MenuSystem;
+
+// One looping music track and overlapping one-shot effects, on a node kept across scenes,
+// muted and switched off by the player's settings.
 class SoundSystem : public SystemBase {
 public:
     static constexpr float BgmVolume = 0.5f;
@@ -20,7 +23,11 @@ public:
     std::shared_ptr<Engine::AudioClip> CurrentBgm() const { return _bgmClip; }
 
 private:
+    // The music keeps running while muted, so turning it back on resumes mid-track.
+    void ApplyBgmMute();
+
     std::shared_ptr<Engine::AudioClip> _bgmClip;
+    MenuSystem* _menu = nullptr;
 };
 
 } // namespace Brimhold

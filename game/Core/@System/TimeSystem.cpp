@@ -56,6 +56,7 @@ void TimeSystem::CheckDailyReset() {
     if (!IsDayPassed(_data->LastDailyTicks)) return;
     _data->LastDailyTicks = NowTicks();
     WriteNow();
+    Engine::Log::Info("[TimeSystem] A new UTC day began: daily reset");
     OnDayPassed.Invoke();
 }
 

@@ -1,11 +1,15 @@
 #include "Models/RuntimeData/RuntimeHeroData.hpp"
 #include "Core/@System/ConfigSystem.hpp"
+#include "Core/@System/LoadoutSystem.hpp"
 #include "Models/StaticData/HeroConfig.hpp"
 #include <stdexcept>
 
 namespace Brimhold {
 
 using Enums::EStatType;
+
+RuntimeHeroData::RuntimeHeroData()
+    : RuntimeHeroData([&loadout = SystemRegistry::Get<LoadoutSystem>()](EStatType stat) { return loadout.GetStat(stat); }) {}
 
 RuntimeHeroData::RuntimeHeroData(StatModifier::BaseProvider heroStats)
     : RuntimeHeroData(std::move(heroStats), BasicSkillIdFromConfig()) {}

@@ -8,6 +8,9 @@ namespace Brimhold {
 // The hero as the battle sees it: its stat modifier over the loadout's stats and its basic attack.
 class RuntimeHeroData {
 public:
+    // The game's hero: its base is the loadout's GetStat (the equipped stats over the hero
+    // config). Built once, by the loadout's Init, which the registry hands back half-initialised.
+    RuntimeHeroData();
     // heroStats: the hero's equipped stats over the hero config (the loadout's GetStat).
     // The basic attack id comes from the hero config; a missing config is an error.
     explicit RuntimeHeroData(StatModifier::BaseProvider heroStats);

@@ -1,8 +1,11 @@
 #include "Models/RuntimeData/RuntimeSkillData.hpp"
+#include "Core/@System/LoadoutSystem.hpp"
+#include "Core/@System/ResourceSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/Table/Scripts/TableSystem.hpp"
 #include "Core/Table/Tables/SkillTable.hpp"
 #include "Core/Table/Tables/SkillUpgradeTable.hpp"
+#include "render/Sprite.hpp"
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -34,6 +37,9 @@ const SkillUpgradeData* FindUpgrade(int skillId, int level) {
 
 } // namespace
 
+RuntimeSkillData::RuntimeSkillData(int skillId, int level)
+    : RuntimeSkillData(skillId, level, SystemRegistry::Get<LoadoutSystem>().Hero().Modifier()) {}
+
 RuntimeSkillData::RuntimeSkillData(int skillId, int level, std::shared_ptr<const StatModifier> heroModifier)
     : _id(skillId), _level(level), _data(FindSkill(skillId)), _upgradeData(FindUpgrade(skillId, level)) {
     if (!heroModifier) throw std::invalid_argument("RuntimeSkillData: no hero modifier");
@@ -49,5 +55,9 @@ RuntimeSkillData::RuntimeSkillData(int skillId, int level, std::shared_ptr<const
 }
 
 const std::string& RuntimeSkillData::SpritePath() const { return _data->SpriteImage(); }
+
+std::shared_ptr<Engine::Sprite> RuntimeSkillData::Sprite() const {
+    return SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(_data->SpriteImage());
+}
 
 } // namespace Brimhold

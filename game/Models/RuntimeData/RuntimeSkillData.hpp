@@ -4,6 +4,10 @@
 #include <memory>
 #include <string>
 
+namespace Engine {
+class Sprite;
+}
+
 namespace Brimhold {
 
 class SkillData;
@@ -12,6 +16,9 @@ class SkillUpgradeData;
 // An owned skill at a level: its rows and its attack, whose numbers follow the hero's stats live.
 class RuntimeSkillData {
 public:
+    // Over the loadout's hero, whose modifier is taken once. Throws when the skill row or the row
+    // of that level is missing.
+    RuntimeSkillData(int skillId, int level);
     // heroModifier: the hero's stat modifier (the loadout's hero), taken once. Throws when the
     // skill row or the row of that level is missing.
     RuntimeSkillData(int skillId, int level, std::shared_ptr<const StatModifier> heroModifier);
@@ -22,6 +29,8 @@ public:
     const SkillUpgradeData& UpgradeData() const { return *_upgradeData; }
     // Resource path of the icon (the row's SpriteImage).
     const std::string& SpritePath() const;
+    // The icon through the resource cache; null when the asset is missing (looked up again next time).
+    std::shared_ptr<Engine::Sprite> Sprite() const;
     const std::shared_ptr<RuntimeEntitySkillData>& Skill() const { return _skill; }
     // Damage = AttackDamage x SkillDamage x DamageMultiplier; Interval = (1 - SkillCooldown) x
     // the level's Interval; Range = AttackRange, all on the hero.

@@ -1,8 +1,11 @@
 #include "Models/RuntimeData/RuntimeUnitData.hpp"
+#include "Core/@System/LoadoutSystem.hpp"
+#include "Core/@System/ResourceSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/Table/Scripts/TableSystem.hpp"
 #include "Core/Table/Tables/UnitTable.hpp"
 #include "Core/Table/Tables/UnitUpgradeTable.hpp"
+#include "render/Sprite.hpp"
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -34,6 +37,9 @@ const UnitUpgradeData* FindUpgrade(int unitId, int level) {
 
 } // namespace
 
+RuntimeUnitData::RuntimeUnitData(int unitId, int level)
+    : RuntimeUnitData(unitId, level, SystemRegistry::Get<LoadoutSystem>().Hero().Modifier()) {}
+
 RuntimeUnitData::RuntimeUnitData(int unitId, int level, std::shared_ptr<const StatModifier> heroModifier)
     : _id(unitId), _level(level), _data(FindUnit(unitId)), _upgradeData(FindUpgrade(unitId, level)) {
     if (!heroModifier) throw std::invalid_argument("RuntimeUnitData: no hero modifier");
@@ -59,5 +65,9 @@ RuntimeUnitData::RuntimeUnitData(int unitId, int level, std::shared_ptr<const St
 }
 
 const std::string& RuntimeUnitData::SpritePath() const { return _data->SpriteImage(); }
+
+std::shared_ptr<Engine::Sprite> RuntimeUnitData::Sprite() const {
+    return SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(_data->SpriteImage());
+}
 
 } // namespace Brimhold

@@ -4,6 +4,10 @@
 #include <memory>
 #include <string>
 
+namespace Engine {
+class Sprite;
+}
+
 namespace Brimhold {
 
 class UnitData;
@@ -13,6 +17,9 @@ class UnitUpgradeData;
 // the level's row, critical values from the hero) and its attack.
 class RuntimeUnitData {
 public:
+    // Over the loadout's hero, whose modifier is taken once. Throws when the unit row or the row
+    // of that level is missing.
+    RuntimeUnitData(int unitId, int level);
     // heroModifier: the hero's stat modifier (the loadout's hero), taken once. Throws when the
     // unit row or the row of that level is missing.
     RuntimeUnitData(int unitId, int level, std::shared_ptr<const StatModifier> heroModifier);
@@ -23,6 +30,8 @@ public:
     const UnitUpgradeData& UpgradeData() const { return *_upgradeData; }
     // Resource path of the icon (the row's SpriteImage).
     const std::string& SpritePath() const;
+    // The icon through the resource cache; null when the asset is missing (looked up again next time).
+    std::shared_ptr<Engine::Sprite> Sprite() const;
     const std::shared_ptr<StatModifier>& Modifier() const { return _modifier; }
     const std::shared_ptr<RuntimeEntitySkillData>& Skill() const { return _skill; }
     // Damage = AttackDamage; Interval = 1 / AttackSpeed; Range = AttackRange, on Modifier.

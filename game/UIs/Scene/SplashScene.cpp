@@ -122,6 +122,11 @@ SplashScene& SplashScene::Build(Engine::Node& sceneRoot) {
     splash._BTN_Cover->SetPressScale(1.0f);
 
     const UiRect promptRect = UiRect::At(Anchor::BottomCenter, {0, 330}, {1000, 110});
+    // A soft dark band keeps the prompt readable over the forge's glow.
+    Engine::Node& band = ui.Image("IMG_PromptBack", UiRect::At(Anchor::BottomCenter, {0, 330}, {1080, 150}),
+                                  Color{0.02f, 0.02f, 0.06f, 0.55f});
+    band.GetComponent<Engine::Image>()->SetRaycastTarget(false);
+    splash._promptBack = &band;
     AddText(ui, "LBL_Text", promptRect, PromptKey, 60, Color::White());
     splash._LBL_Text = root.Find("LBL_Text")->GetComponent<Localizer>();
     Engine::Node& error = ui.Label("LBL_Error", promptRect, "", 44, Color::Rgb255(255, 120, 110));
@@ -135,6 +140,7 @@ SplashScene& SplashScene::Build(Engine::Node& sceneRoot) {
 void SplashScene::OnEnable() {
     _isReady = false;
     if (_LBL_Text) _LBL_Text->GetNode().SetActive(false);
+    if (_promptBack) _promptBack->SetActive(false);
     if (_splashAnim) _splashAnim->SetFloat("Speed", 0.0f);
     InitializeAsync(DestroyToken()).Forget();
 }
@@ -163,6 +169,7 @@ Engine::Task<void> SplashScene::InitializeAsync(Engine::CancellationToken token)
 
 void SplashScene::BecomeReady() {
     _isReady = true;
+    if (_promptBack) _promptBack->SetActive(true);
     if (_LBL_Text) {
         Engine::Node& prompt = _LBL_Text->GetNode();
         prompt.SetActive(true);
@@ -192,6 +199,7 @@ void SplashScene::ShowStartupError(const std::string& cause) {
     }
     _LBL_Error->SetText(text);
     _LBL_Error->GetNode().SetActive(true);
+    if (_promptBack) _promptBack->SetActive(true);
 }
 
 void SplashScene::Enter() {

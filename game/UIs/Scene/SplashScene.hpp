@@ -43,6 +43,7 @@ private:
     Engine::Button* _BTN_Cover = nullptr;
     Localizer* _LBL_Text = nullptr;
     Engine::Label* _LBL_Error = nullptr;
+    Engine::Node* _promptBack = nullptr;
     float _delayTime = 3.0f;
     bool _isReady = false;
     std::uint64_t _enterListener = 0;

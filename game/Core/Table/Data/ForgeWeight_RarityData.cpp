@@ -9,8 +9,9 @@ ForgeWeight_RarityData ForgeWeight_RarityData::Read(RowReader& row) {
     data._id = row.Int("Id");
     data._rateList = row.IntList("RateList");
     if (data._rateList.size() > 7)
-        row.Fail("RateList", "has " + std::to_string(data._rateList.size()) + " weights, but there are only 7 rarities");
+        row.Fail("RateList",
+                 "has " + std::to_string(data._rateList.size()) + " weights, but there are only 7 rarities");
     return data;
 }
 
-} // namespace Brimhold
+}  // namespace Brimhold

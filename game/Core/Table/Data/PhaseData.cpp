@@ -28,4 +28,4 @@ PhaseData PhaseData::Read(RowReader& row) {
     return data;
 }
 
-} // namespace Brimhold
+}  // namespace Brimhold

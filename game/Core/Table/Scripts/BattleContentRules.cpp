@@ -23,9 +23,12 @@ std::string Str(int value) { return std::to_string(value); }
 
 float BodyRadius(Enums::EEnemyType type) {
     switch (type) {
-    case Enums::EEnemyType::normal: return 0.2f;
-    case Enums::EEnemyType::elite: return 0.3f;
-    case Enums::EEnemyType::boss: return 0.4f;
+        case Enums::EEnemyType::normal:
+            return 0.2f;
+        case Enums::EEnemyType::elite:
+            return 0.3f;
+        case Enums::EEnemyType::boss:
+            return 0.4f;
     }
     return 0.0f;
 }
@@ -41,11 +44,11 @@ void CheckReach(const EnemyData& enemy, float rangeFactor, const std::string& co
     const float contact = HeroBodyRadius + BodyRadius(enemy.Type());
     if (enemy.AttackRange() * rangeFactor <= contact)
         report.Error("EnemyTable row " + Str(enemy.Id()) + ": its AttackRange " + std::to_string(enemy.AttackRange()) +
-                     " x " + std::to_string(rangeFactor) + " " + context + " does not reach past the contact distance " +
-                     std::to_string(contact));
+                     " x " + std::to_string(rangeFactor) + " " + context +
+                     " does not reach past the contact distance " + std::to_string(contact));
 }
 
-} // namespace
+}  // namespace
 
 void BattleContentRules::Check(const ContentSet& set, ContentReport& report) {
     CheckStagesAndWaves(set, report);
@@ -74,9 +77,12 @@ void BattleContentRules::CheckStagesAndWaves(const ContentSet& set, ContentRepor
         const std::string where = "WaveTable row " + Str(key);
         if (row->Id() != key || key != row->StageId() * 10000 + row->Wave() * 100)
             report.Error(where + ": the key must be StageId x 10000 + Wave x 100");
-        if (!stages.GetData(row->StageId())) report.Error(where + " belongs to stage " + Str(row->StageId()) + ", which StageTable lacks");
-        if (row->Wave() < 1 || row->Wave() > MaxWaves) report.Error(where + ": Wave must be within 1..99");
-        else if (row->Wave() > 1 && !waves.GetData(key - 100)) report.Error(where + " follows a missing wave: waves run from 1 without gaps");
+        if (!stages.GetData(row->StageId()))
+            report.Error(where + " belongs to stage " + Str(row->StageId()) + ", which StageTable lacks");
+        if (row->Wave() < 1 || row->Wave() > MaxWaves)
+            report.Error(where + ": Wave must be within 1..99");
+        else if (row->Wave() > 1 && !waves.GetData(key - 100))
+            report.Error(where + " follows a missing wave: waves run from 1 without gaps");
         if (row->HpMultiplier() <= 0 || row->AtkMultiplier() <= 0)
             report.Error(where + ": HpMultiplier and AtkMultiplier must be above 0");
     }
@@ -90,10 +96,14 @@ void BattleContentRules::CheckPhases(const ContentSet& set, ContentReport& repor
         if (!row) continue;
         const int waveKey = row->Stage() * 10000 + row->Wave() * 100;
         const std::string where = "PhaseTable row " + Str(row->Id());
-        if (!waves.GetData(waveKey)) report.Error(where + " belongs to stage " + Str(row->Stage()) + " wave " + Str(row->Wave()) + ", which WaveTable lacks");
+        if (!waves.GetData(waveKey))
+            report.Error(where + " belongs to stage " + Str(row->Stage()) + " wave " + Str(row->Wave()) +
+                         ", which WaveTable lacks");
         if (!phasesByWave[waveKey].emplace(row->Phase(), row.get()).second)
-            report.Error(where + " repeats phase " + Str(row->Phase()) + " of its wave (the phase order would be undefined)");
-        if (row->EnemyCounts().size() != row->EnemyIds().size() || row->SpawnInterval().size() != row->EnemyIds().size())
+            report.Error(where + " repeats phase " + Str(row->Phase()) +
+                         " of its wave (the phase order would be undefined)");
+        if (row->EnemyCounts().size() != row->EnemyIds().size() ||
+            row->SpawnInterval().size() != row->EnemyIds().size())
             report.Error(where + ": EnemyIds, EnemyCounts and SpawnInterval must have the same length");
         for (int id : row->EnemyIds())
             if (!enemies.GetData(id)) report.Error(where + " spawns enemy " + Str(id) + ", which EnemyTable lacks");
@@ -133,14 +143,16 @@ void BattleContentRules::CheckEnemies(const ContentSet& set, ContentReport& repo
             continue;
         }
         if (attack->TargetType() != Enums::ETargetingType::Hero || attack->CanCritical())
-            report.Error("EntitySkillTable row " + Str(attack->Id()) + " is an enemy attack: it must target the Hero and not be critical");
+            report.Error("EntitySkillTable row " + Str(attack->Id()) +
+                         " is an enemy attack: it must target the Hero and not be critical");
     }
     const float unitRange = UnitDungeonRangeFactor(set);
     for (int key : set.Get<Dungeon_UnitTable>().GetKeys())
         if (const EnemyData* enemy = enemies.GetData(set.Get<Dungeon_UnitTable>().GetData(key)->EnemyId()))
             CheckReach(*enemy, unitRange, "in the unit dungeon", report);
     for (auto type : {Enums::EEnemyType::normal, Enums::EEnemyType::elite, Enums::EEnemyType::boss})
-        if (kinds[type] == 0) report.Error("EnemyTable has no " + std::string(Enums::EnumRange::NameOf(type)) + " enemy");
+        if (kinds[type] == 0)
+            report.Error("EnemyTable has no " + std::string(Enums::EnumRange::NameOf(type)) + " enemy");
 }
 
 void BattleContentRules::CheckAttacks(const ContentSet& set, ContentReport& report) {
@@ -165,8 +177,9 @@ void BattleContentRules::CheckAttacks(const ContentSet& set, ContentReport& repo
     for (int key : projectiles.GetKeys()) {
         const ProjectileData* row = projectiles.GetData(key);
         if (row->MoveSpeed() <= 0) report.Error("ProjectileTable row " + Str(key) + ": MoveSpeed must be above 0");
-        if (row->ProjectilePrefab().empty()) report.Error("ProjectileTable row " + Str(key) + " has no ProjectilePrefab");
+        if (row->ProjectilePrefab().empty())
+            report.Error("ProjectileTable row " + Str(key) + " has no ProjectilePrefab");
     }
 }
 
-} // namespace Brimhold
+}  // namespace Brimhold

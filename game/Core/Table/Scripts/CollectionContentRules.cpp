@@ -19,7 +19,8 @@ namespace Brimhold {
 namespace {
 
 // The shard currencies follow these ids in this order (100.. and 200..).
-const std::vector<int> SkillIds = {2000, 2001, 2002, 2003, 2004, 2100, 2101, 2102, 2103, 2200, 2201, 2202, 2300, 2301, 2400};
+const std::vector<int> SkillIds = {2000, 2001, 2002, 2003, 2004, 2100, 2101, 2102,
+                                   2103, 2200, 2201, 2202, 2300, 2301, 2400};
 const std::vector<int> UnitIds = {3000, 3001, 3002, 3100, 3101, 3200, 3300, 3400};
 
 std::string Str(int value) { return std::to_string(value); }
@@ -36,14 +37,15 @@ void CheckUpgradeRows(const char* tableName, const TUpgradeTable& upgrades, cons
     }
     for (int level = top + 1; level < 100; ++level)
         if (upgrades.GetData(id * 100 + level))
-            report.Error(std::string(tableName) + " row " + Str(id * 100 + level) + " follows a gap after level " + Str(top) +
-                         ": levels must run from 0 without gaps");
+            report.Error(std::string(tableName) + " row " + Str(id * 100 + level) + " follows a gap after level " +
+                         Str(top) + ": levels must run from 0 without gaps");
     for (int level = 0; level <= top; ++level) {
         const auto* row = upgrades.GetData(id * 100 + level);
         const std::string where = std::string(tableName) + " row " + Str(id * 100 + level);
         if (owner(*row) != id || row->Level() != level || row->Id() != id * 100 + level)
             report.Error(where + ": Id, owner id and Level must match the key");
-        if (!attacks.GetData(attack(*row))) report.Error(where + " names attack " + Str(attack(*row)) + ", which EntitySkillTable lacks");
+        if (!attacks.GetData(attack(*row)))
+            report.Error(where + " names attack " + Str(attack(*row)) + ", which EntitySkillTable lacks");
         if (row->DamageMultiplier() <= 0) report.Error(where + ": DamageMultiplier must be above 0");
         if (level < top && row->UpgradeCost() <= 0) report.Error(where + ": UpgradeCost must be above 0");
     }
@@ -67,10 +69,11 @@ void CheckShards(const char* tableName, const TTable& table, const std::vector<i
     }
     for (int key : table.GetKeys())
         if (std::find(ids.begin(), ids.end(), key) == ids.end())
-            report.Error(std::string(tableName) + " row " + Str(key) + " is not one of the game's ids (no shard currency is kept for it)");
+            report.Error(std::string(tableName) + " row " + Str(key) +
+                         " is not one of the game's ids (no shard currency is kept for it)");
 }
 
-} // namespace
+}  // namespace
 
 void CollectionContentRules::Check(const ContentSet& set, ContentReport& report) {
     CheckSkills(set, report);
@@ -84,8 +87,9 @@ void CollectionContentRules::CheckSkills(const ContentSet& set, ContentReport& r
     const auto& attacks = set.Get<EntitySkillTable>();
     CheckShards("SkillTable", skills, SkillIds, 100, report);
     for (int id : SkillIds)
-        CheckUpgradeRows("SkillUpgradeTable", upgrades, attacks, id, [](const SkillUpgradeData& r) { return r.SkillId(); },
-                         [](const SkillUpgradeData& r) { return r.SkillSkillId(); }, report);
+        CheckUpgradeRows(
+            "SkillUpgradeTable", upgrades, attacks, id, [](const SkillUpgradeData& r) { return r.SkillId(); },
+            [](const SkillUpgradeData& r) { return r.SkillSkillId(); }, report);
 }
 
 void CollectionContentRules::CheckUnits(const ContentSet& set, ContentReport& report) {
@@ -94,8 +98,9 @@ void CollectionContentRules::CheckUnits(const ContentSet& set, ContentReport& re
     const auto& attacks = set.Get<EntitySkillTable>();
     CheckShards("UnitTable", units, UnitIds, 200, report);
     for (int id : UnitIds) {
-        CheckUpgradeRows("UnitUpgradeTable", upgrades, attacks, id, [](const UnitUpgradeData& r) { return r.UnitId(); },
-                         [](const UnitUpgradeData& r) { return r.UnitSkillId(); }, report);
+        CheckUpgradeRows(
+            "UnitUpgradeTable", upgrades, attacks, id, [](const UnitUpgradeData& r) { return r.UnitId(); },
+            [](const UnitUpgradeData& r) { return r.UnitSkillId(); }, report);
         for (int level = 0; level < 100; ++level)
             if (const auto* row = upgrades.GetData(id * 100 + level); row && row->Range() <= 0)
                 report.Error("UnitUpgradeTable row " + Str(id * 100 + level) + ": Range must be above 0");
@@ -104,8 +109,9 @@ void CollectionContentRules::CheckUnits(const ContentSet& set, ContentReport& re
 
 void CollectionContentRules::CheckDraws(const ContentSet& set, ContentReport& report) {
     const auto& weights = set.Get<GachaWeight_SkillUnitTable>();
-    const int topLevel = std::max(DungeonContentRules::TopLevel(set.Get<Dungeon_SkillTable>(), set, "DungeonSkillConfig"),
-                                  DungeonContentRules::TopLevel(set.Get<Dungeon_UnitTable>(), set, "DungeonUnitConfig"));
+    const int topLevel =
+        std::max(DungeonContentRules::TopLevel(set.Get<Dungeon_SkillTable>(), set, "DungeonSkillConfig"),
+                 DungeonContentRules::TopLevel(set.Get<Dungeon_UnitTable>(), set, "DungeonUnitConfig"));
     std::set<int> drawable;
     for (int level = 1; level <= topLevel; ++level) {
         const auto* row = weights.GetData(level);
@@ -127,9 +133,10 @@ void CollectionContentRules::CheckDraws(const ContentSet& set, ContentReport& re
         if (row) unitRarities.insert(static_cast<int>(row->Rarity()));
     for (int rarity : drawable) {
         const std::string name(Enums::EnumRange::NameOf(Enums::ERarityType(rarity)));
-        if (!skillRarities.count(rarity)) report.Error("the draws can give a " + name + " skill, but no skill is " + name);
+        if (!skillRarities.count(rarity))
+            report.Error("the draws can give a " + name + " skill, but no skill is " + name);
         if (!unitRarities.count(rarity)) report.Error("the draws can give a " + name + " unit, but no unit is " + name);
     }
 }
 
-} // namespace Brimhold
+}  // namespace Brimhold

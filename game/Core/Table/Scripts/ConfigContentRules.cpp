@@ -17,12 +17,30 @@ namespace {
 
 // The battle field of the 9:19 screen, in world units (the walls that beams reflect from).
 constexpr double FieldMinX = -4.5, FieldMaxX = 4.5, FieldMinY = -2.4, FieldMaxY = 6.2;
-constexpr const char* HeroStats[] = {
-    "_attackDamage", "_attackSpeed", "_attackRange", "_critChance", "_critDamage", "_physicalDamage", "_skillDamage",
-    "_skillCooldown", "_unitDamage", "_stunChance", "_doubleAttackChance", "_multiAttackChance", "_multiAttackCount",
-    "_instantKillChance", "_coinBonus", "_health", "_blockChance", "_dodgeChance", "_armor", "_luck", "_moveSpeed"};
-constexpr const char* HeroChances[] = {"_critChance", "_stunChance", "_doubleAttackChance", "_multiAttackChance",
-                                       "_instantKillChance", "_blockChance", "_dodgeChance", "_luck"};
+constexpr const char* HeroStats[] = {"_attackDamage",
+                                     "_attackSpeed",
+                                     "_attackRange",
+                                     "_critChance",
+                                     "_critDamage",
+                                     "_physicalDamage",
+                                     "_skillDamage",
+                                     "_skillCooldown",
+                                     "_unitDamage",
+                                     "_stunChance",
+                                     "_doubleAttackChance",
+                                     "_multiAttackChance",
+                                     "_multiAttackCount",
+                                     "_instantKillChance",
+                                     "_coinBonus",
+                                     "_health",
+                                     "_blockChance",
+                                     "_dodgeChance",
+                                     "_armor",
+                                     "_luck",
+                                     "_moveSpeed"};
+constexpr const char* HeroChances[] = {
+    "_critChance",        "_stunChance",  "_doubleAttackChance", "_multiAttackChance",
+    "_instantKillChance", "_blockChance", "_dodgeChance",        "_luck"};
 
 std::optional<double> Number(const nlohmann::ordered_json& doc, std::string_view name, const std::string& where,
                              ContentReport& report) {
@@ -48,7 +66,8 @@ std::optional<Point> ReadPoint(const nlohmann::ordered_json& value, const std::s
         report.Error(where + " must be a point {\"x\", \"y\", \"z\"}");
         return std::nullopt;
     }
-    auto x = Number(value, "x", where, report), y = Number(value, "y", where, report), z = Number(value, "z", where, report);
+    auto x = Number(value, "x", where, report), y = Number(value, "y", where, report),
+         z = Number(value, "z", where, report);
     if (!x || !y || !z) return std::nullopt;
     return Point{*x, *y};
 }
@@ -56,14 +75,18 @@ std::optional<Point> ReadPoint(const nlohmann::ordered_json& value, const std::s
 void CheckInField(const nlohmann::ordered_json& value, const std::string& where, ContentReport& report) {
     auto point = ReadPoint(value, where, report);
     if (point && (point->X < FieldMinX || point->X > FieldMaxX || point->Y < FieldMinY || point->Y > FieldMaxY))
-        report.Error(where + " (" + std::to_string(point->X) + ", " + std::to_string(point->Y) + ") lies outside the field");
+        report.Error(where + " (" + std::to_string(point->X) + ", " + std::to_string(point->Y) +
+                     ") lies outside the field");
 }
 
 const nlohmann::ordered_json* RequireConfig(const ContentSet& set, std::string_view name, ContentReport& report) {
     const auto* config = set.Config(name);
-    if (!config) report.Error("Config/" + std::string(name) + " is missing");
-    else if (!config->is_object()) report.Error("Config/" + std::string(name) + " must be a JSON object");
-    else return config;
+    if (!config)
+        report.Error("Config/" + std::string(name) + " is missing");
+    else if (!config->is_object())
+        report.Error("Config/" + std::string(name) + " must be a JSON object");
+    else
+        return config;
     return nullptr;
 }
 
@@ -71,14 +94,18 @@ const nlohmann::ordered_json* RequireConfig(const ContentSet& set, std::string_v
 std::optional<double> MaxRoll(const EquipmentStatData& row, int maxItemLevel) {
     const double spread = std::max(row.RandomMin(), row.RandomMax());
     switch (row.GrowthType()) {
-    case 0: return std::max(0.0, row.BaseValue() * (1.0 + row.LevelValue() * maxItemLevel) * spread);
-    case 2: return std::max(0.0, row.BaseValue() * std::pow(row.LevelValue(), maxItemLevel - 1) * spread);
-    case 1: return std::nullopt;  // relative to the worn item: it can climb without end
-    default: return 0.0;
+        case 0:
+            return std::max(0.0, row.BaseValue() * (1.0 + row.LevelValue() * maxItemLevel) * spread);
+        case 2:
+            return std::max(0.0, row.BaseValue() * std::pow(row.LevelValue(), maxItemLevel - 1) * spread);
+        case 1:
+            return std::nullopt;  // relative to the worn item: it can climb without end
+        default:
+            return 0.0;
     }
 }
 
-} // namespace
+}  // namespace
 
 void ConfigContentRules::Check(const ContentSet& set, ContentReport& report) {
     CheckHero(set, report);
@@ -97,8 +124,11 @@ void ConfigContentRules::CheckHero(const ContentSet& set, ContentReport& report)
         report.Error(where + ": \"BasicEntitySkillId\" must be a whole number");
     } else {
         const EntitySkillData* attack = set.Get<EntitySkillTable>().GetData(basic->get<int>());
-        if (!attack) report.Error(where + ": BasicEntitySkillId " + std::to_string(basic->get<int>()) + " is not in EntitySkillTable");
-        else if (!attack->IsBasic()) report.Error(where + ": the hero's basic attack must be IsBasic");
+        if (!attack)
+            report.Error(where + ": BasicEntitySkillId " + std::to_string(basic->get<int>()) +
+                         " is not in EntitySkillTable");
+        else if (!attack->IsBasic())
+            report.Error(where + ": the hero's basic attack must be IsBasic");
     }
     if (auto speed = Number(*hero, "_attackSpeed", where, report); speed && *speed <= 0)
         report.Error(where + ": _attackSpeed must be above 0 (the attack interval is 1 / AttackSpeed)");
@@ -130,8 +160,9 @@ void ConfigContentRules::CheckSkillCooldown(const ContentSet& set, double baseCo
                 if (!row || row->StatType() != Enums::EStatType::SkillCooldown) continue;
                 auto roll = MaxRoll(*row, maxItemLevel);
                 if (!roll) {
-                    report.Error("EquipmentStatTable row " + std::to_string(id) +
-                                 ": SkillCooldown must not grow by the relative rule 1, or the summed cooldown is unbounded");
+                    report.Error(
+                        "EquipmentStatTable row " + std::to_string(id) +
+                        ": SkillCooldown must not grow by the relative rule 1, or the summed cooldown is unbounded");
                     return;
                 }
                 double& best = row->ModifierType() == Enums::EModifierType::Add ? bestAdd : bestMultiple;
@@ -158,7 +189,8 @@ void ConfigContentRules::CheckCombatPower(const ContentSet& set, ContentReport& 
 }
 
 void ConfigContentRules::CheckSpawnPoints(const ContentSet& set, ContentReport& report) {
-    for (const char* name : {"SpawnPointConfig_Stage", "SpawnPointConfig_DungeonSkill", "SpawnPointConfig_DungeonUnit"}) {
+    for (const char* name :
+         {"SpawnPointConfig_Stage", "SpawnPointConfig_DungeonSkill", "SpawnPointConfig_DungeonUnit"}) {
         const auto* config = RequireConfig(set, name, report);
         if (!config) continue;
         const std::string where = std::string("Config/") + name;
@@ -176,9 +208,12 @@ void ConfigContentRules::CheckSpawnPoints(const ContentSet& set, ContentReport& 
         if (auto radius = Number(*config, "EnemySpawnRadius", where, report); radius && *radius < 0)
             report.Error(where + ": EnemySpawnRadius must not be negative");
         auto box = config->value("EnemySpawnBoundary", nlohmann::ordered_json());
-        auto x = Number(box, "x", where + " EnemySpawnBoundary", report), y = Number(box, "y", where + " EnemySpawnBoundary", report);
-        auto w = Number(box, "width", where + " EnemySpawnBoundary", report), h = Number(box, "height", where + " EnemySpawnBoundary", report);
-        if (x && y && w && h && (*w < 0 || *h < 0 || *x < FieldMinX || *y < FieldMinY || *x + *w > FieldMaxX || *y + *h > FieldMaxY))
+        auto x = Number(box, "x", where + " EnemySpawnBoundary", report),
+             y = Number(box, "y", where + " EnemySpawnBoundary", report);
+        auto w = Number(box, "width", where + " EnemySpawnBoundary", report),
+             h = Number(box, "height", where + " EnemySpawnBoundary", report);
+        if (x && y && w && h &&
+            (*w < 0 || *h < 0 || *x < FieldMinX || *y < FieldMinY || *x + *w > FieldMaxX || *y + *h > FieldMaxY))
             report.Error(where + ": EnemySpawnBoundary must be a rectangle inside the field");
     }
 }
@@ -190,8 +225,10 @@ void ConfigContentRules::CheckDungeonConfigs(const ContentSet& set, ContentRepor
         if (corners == skill->end() || !corners->is_array() || corners->size() < 2)
             report.Error(where + ": PathCorners must be a path of at least 2 corners");
         else
-            for (std::size_t i = 0; i < corners->size(); ++i) CheckInField((*corners)[i], where + " PathCorners[" + std::to_string(i) + "]", report);
-        if (auto life = Number(*skill, "StartLife", where, report); life && *life < 1) report.Error(where + ": StartLife must be 1 or more");
+            for (std::size_t i = 0; i < corners->size(); ++i)
+                CheckInField((*corners)[i], where + " PathCorners[" + std::to_string(i) + "]", report);
+        if (auto life = Number(*skill, "StartLife", where, report); life && *life < 1)
+            report.Error(where + ": StartLife must be 1 or more");
         if (auto interval = Number(*skill, "SpawnInterval", where, report); interval && *interval <= 0)
             report.Error(where + ": SpawnInterval must be above 0");
         if (auto speed = Number(*skill, "MoveSpeedMultiplier", where, report); speed && *speed <= 0)
@@ -207,4 +244,4 @@ void ConfigContentRules::CheckDungeonConfigs(const ContentSet& set, ContentRepor
     }
 }
 
-} // namespace Brimhold
+}  // namespace Brimhold

@@ -26,4 +26,4 @@ private:
     ResourceContentRules::TemplateExists _templates;
 };
 
-} // namespace Brimhold
+}  // namespace Brimhold

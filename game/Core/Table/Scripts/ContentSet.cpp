@@ -10,7 +10,7 @@ void ReadInto(ContentSet::Documents& documents, const Engine::Assets& assets, co
     if (auto document = assets.LoadJson(path)) documents[path] = std::move(*document);
 }
 
-} // namespace
+}  // namespace
 
 ContentSet::Documents ContentSet::ReadDocuments(const std::filesystem::path& root) {
     Engine::Assets assets(root);
@@ -33,16 +33,12 @@ ContentSet::ContentSet(Documents documents, std::filesystem::path root)
     if (set == _documents.end())
         throw std::runtime_error(std::string("[ContentSet] the table set \"") + TableSystem::TableSetPath +
                                  "\" is missing");
-    _tables = Tables::Read(set->second, TableSystem::TableSetPath, [this](const std::string& path) {
+    // The documents outlive the tables, so the loader hands them out without copying.
+    _tables = TableSystem::LoadSet(set->second, TableSystem::TableSetPath, [this](const std::string& path) {
         auto it = _documents.find(path);
         return it == _documents.end() ? nullptr
                                       : std::shared_ptr<const nlohmann::ordered_json>(&it->second, [](const auto*) {});
     });
-    _tables->Load();
-    std::string errors;
-    for (const auto& table : _tables->TableList())
-        if (table && !table->LoadError().empty()) errors += '\n' + table->LoadError();
-    if (!errors.empty()) throw std::runtime_error("[ContentSet] tables failed to load:" + errors);
 }
 
 const nlohmann::ordered_json* ContentSet::Config(std::string_view name) const {
@@ -50,4 +46,4 @@ const nlohmann::ordered_json* ContentSet::Config(std::string_view name) const {
     return it == _documents.end() ? nullptr : &it->second;
 }
 
-} // namespace Brimhold
+}  // namespace Brimhold

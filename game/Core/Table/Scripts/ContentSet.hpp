@@ -19,9 +19,13 @@ public:
     using Documents = std::map<std::string, nlohmann::ordered_json>;
 
     // The configs the game needs, by asset name (the resource path is "Config/" + name).
-    static constexpr std::array<std::string_view, 7> ConfigNames = {
-        "HeroConfig", "CombatPowerConfig", "SpawnPointConfig_Stage", "SpawnPointConfig_DungeonSkill",
-        "SpawnPointConfig_DungeonUnit", "DungeonSkillConfig", "DungeonUnitConfig"};
+    static constexpr std::array<std::string_view, 7> ConfigNames = {"HeroConfig",
+                                                                    "CombatPowerConfig",
+                                                                    "SpawnPointConfig_Stage",
+                                                                    "SpawnPointConfig_DungeonSkill",
+                                                                    "SpawnPointConfig_DungeonUnit",
+                                                                    "DungeonSkillConfig",
+                                                                    "DungeonUnitConfig"};
 
     // Reads the table set, every table file it lists and every config that exists under root.
     // A file that does not parse throws, naming it; a missing file is simply absent.
@@ -51,4 +55,4 @@ private:
     std::filesystem::path _root;
 };
 
-} // namespace Brimhold
+}  // namespace Brimhold

@@ -45,13 +45,14 @@ void CheckLevelRows(const char* tableName, const TLevelTable& table, const Conte
                          " + level, levels from 1 without gaps)");
         else if (row->Level() != key - id || row->Id() != key)
             report.Error(where + ": Id must be the key and Level " + Str(key - id));
-        if (!enemies.GetData(row->EnemyId())) report.Error(where + " names enemy " + Str(row->EnemyId()) + ", which EnemyTable lacks");
+        if (!enemies.GetData(row->EnemyId()))
+            report.Error(where + " names enemy " + Str(row->EnemyId()) + ", which EnemyTable lacks");
         if (row->HpMultiplier() <= 0) report.Error(where + ": HpMultiplier must be above 0");
         if (row->RewardAmount() <= 0) report.Error(where + ": RewardAmount must be above 0");
     }
 }
 
-} // namespace
+}  // namespace
 
 int DungeonContentRules::ConfigId(const ContentSet& set, std::string_view configName) {
     return IntField(set.Config(configName), "Id", -1);
@@ -81,8 +82,8 @@ void DungeonContentRules::CheckDungeonRows(const ContentSet& set, ContentReport&
             report.Error(std::string(kind.Config) + ": RequiredCurrencyType must be the dungeon's key " +
                          std::string(Enums::EnumRange::NameOf(kind.Ticket)));
         if (static_cast<int>(row->RequiredToken()) != ticket || row->RequiredAmount() != amount)
-            report.Error("DungeonTable row " + Str(type) + ": RequiredToken and RequiredAmount must equal " + kind.Config +
-                         "'s ticket");
+            report.Error("DungeonTable row " + Str(type) + ": RequiredToken and RequiredAmount must equal " +
+                         kind.Config + "'s ticket");
         if (amount <= 0) report.Error(std::string(kind.Config) + ": RequiredCurrencyAmount must be above 0");
     }
     const int skillId = ConfigId(set, "DungeonSkillConfig");
@@ -94,7 +95,8 @@ void DungeonContentRules::CheckSkillLevels(const ContentSet& set, ContentReport&
     CheckLevelRows("Dungeon_SkillTable", set.Get<Dungeon_SkillTable>(), set, "DungeonSkillConfig", report);
     for (int key : set.Get<Dungeon_SkillTable>().GetKeys())
         if (set.Get<Dungeon_SkillTable>().GetData(key)->EnemyCount() <= 0)
-            report.Error("Dungeon_SkillTable row " + Str(key) + ": EnemyCount must be above 0, or the run never clears");
+            report.Error("Dungeon_SkillTable row " + Str(key) +
+                         ": EnemyCount must be above 0, or the run never clears");
 }
 
 void DungeonContentRules::CheckUnitLevels(const ContentSet& set, ContentReport& report) {
@@ -104,4 +106,4 @@ void DungeonContentRules::CheckUnitLevels(const ContentSet& set, ContentReport& 
             report.Error("Dungeon_UnitTable row " + Str(key) + ": AtkMultiplier must be above 0");
 }
 
-} // namespace Brimhold
+}  // namespace Brimhold

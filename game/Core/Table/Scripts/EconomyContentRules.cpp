@@ -28,7 +28,7 @@ std::string NameOf(E value) {
     return name.empty() ? std::to_string(static_cast<int>(value)) : std::string(name);
 }
 
-} // namespace
+}  // namespace
 
 void EconomyContentRules::Check(const ContentSet& set, ContentReport& report) {
     CheckCurrencies(set, report);
@@ -93,7 +93,8 @@ void EconomyContentRules::CheckSlotsAndStats(const ContentSet& set, ContentRepor
         if (row->MainStat().empty()) report.Error(where + ": MainStat is empty");
         for (const auto* list : {&row->MainStat(), &row->SubStat()})
             for (int id : *list)
-                if (!stats.GetData(id)) report.Error(where + " names stat row " + Str(id) + ", which EquipmentStatTable lacks");
+                if (!stats.GetData(id))
+                    report.Error(where + " names stat row " + Str(id) + ", which EquipmentStatTable lacks");
     }
     for (int key : stats.GetKeys()) {
         const EquipmentStatData* row = stats.GetData(key);
@@ -139,14 +140,17 @@ void EconomyContentRules::CheckForgeLevels(const ContentSet& set, ContentReport&
         }
         const bool hasNext = levels.GetData(level + 1) != nullptr;
         if (hasNext && (row->UpgradeCost() <= 0 || row->UpgradeCount() <= 0 || row->UpgradeDuration() <= 0))
-            report.Error(where + ": a level with a next level needs UpgradeCost, UpgradeCount and UpgradeDuration above 0");
+            report.Error(where +
+                         ": a level with a next level needs UpgradeCost, UpgradeCount and UpgradeDuration above 0");
         const ForgeWeight_RarityData* weights = rarityWeights.GetData(row->Weight_rarity());
         if (!weights) {
-            report.Error(where + ": Weight_rarity " + Str(row->Weight_rarity()) + " has no ForgeWeight_RarityTable row");
+            report.Error(where + ": Weight_rarity " + Str(row->Weight_rarity()) +
+                         " has no ForgeWeight_RarityTable row");
         } else {
             int total = 0;
             for (int w : weights->RateList()) total += w > 0 ? w : 0;
-            if (total <= 0) report.Error("ForgeWeight_RarityTable row " + Str(row->Weight_rarity()) + " has no positive weight");
+            if (total <= 0)
+                report.Error("ForgeWeight_RarityTable row " + Str(row->Weight_rarity()) + " has no positive weight");
         }
         const ForgeWeight_LevelData* items = itemLevels.GetData(level);
         if (!items)
@@ -173,8 +177,8 @@ void EconomyContentRules::CheckForgePools(const ContentSet& set, ContentReport& 
             for (int key : equipment.GetKeys()) found = found || (key >= base && key < base + 100);
             if (!found)
                 report.Error("the forge can draw " + NameOf(Enums::ERarityType(rarity)) + " " +
-                             NameOf(Enums::EEquipmentSlotType(slot)) + ", but EquipmentTable has no id in [" + Str(base) +
-                             ", " + Str(base + 100) + ")");
+                             NameOf(Enums::EEquipmentSlotType(slot)) + ", but EquipmentTable has no id in [" +
+                             Str(base) + ", " + Str(base + 100) + ")");
         }
     }
 }
@@ -182,8 +186,8 @@ void EconomyContentRules::CheckForgePools(const ContentSet& set, ContentReport& 
 void EconomyContentRules::CheckShop(const ContentSet& set, ContentReport& report) {
     const auto& shop = set.Get<ShopItemTable>();
     if (static_cast<int>(shop.GetKeys().size()) < ShopWidgetCount)
-        report.Error("ShopItemTable has " + Str(static_cast<int>(shop.GetKeys().size())) + " products; the shop shows " +
-                     Str(ShopWidgetCount));
+        report.Error("ShopItemTable has " + Str(static_cast<int>(shop.GetKeys().size())) +
+                     " products; the shop shows " + Str(ShopWidgetCount));
     for (int key : shop.GetKeys()) {
         const ShopItemData* row = shop.GetData(key);
         if (row->RewardAmount() <= 0 || row->PriceAmount() <= 0)
@@ -193,4 +197,4 @@ void EconomyContentRules::CheckShop(const ContentSet& set, ContentReport& report
     }
 }
 
-} // namespace Brimhold
+}  // namespace Brimhold

@@ -15,14 +15,14 @@ namespace {
 
 constexpr int MinDailyMissions = 6;
 constexpr int MinGuideMissions = 30;
-constexpr int DrawCost = 50;       // stones for one draw of five
-constexpr int EarlyStage = 201;    // the first slots open before stage 2 wave 1
+constexpr int DrawCost = 50;     // stones for one draw of five
+constexpr int EarlyStage = 201;  // the first slots open before stage 2 wave 1
 
 std::string Str(int value) { return std::to_string(value); }
 
 std::string Name(Enums::ECurrencyType currency) { return std::string(Enums::EnumRange::NameOf(currency)); }
 
-} // namespace
+}  // namespace
 
 void ProgressContentRules::Check(const ContentSet& set, ContentReport& report) {
     CheckUnlocks(set, report);
@@ -39,12 +39,14 @@ void ProgressContentRules::CheckUnlocks(const ContentSet& set, ContentReport& re
                          " (a locked button reads it for its hint)");
             continue;
         }
-        if (row->ContentsType() != entry.Value) report.Error("ContentsUnlockTable row " + std::string(entry.Name) + ": ContentsType differs from the key");
+        if (row->ContentsType() != entry.Value)
+            report.Error("ContentsUnlockTable row " + std::string(entry.Name) + ": ContentsType differs from the key");
     }
     for (auto first : {Enums::EUnlockType::SkillSlot1Open, Enums::EUnlockType::UnitSlot1Open}) {
         const ContentsUnlockData* row = unlocks.GetData(static_cast<int>(first));
-        const bool early = row && ((row->Condition() == Enums::EContentsCondition::Stage && row->Count() <= EarlyStage) ||
-                                   row->Count() <= 0);
+        const bool early =
+            row &&
+            ((row->Condition() == Enums::EContentsCondition::Stage && row->Count() <= EarlyStage) || row->Count() <= 0);
         if (row && !early)
             report.Error("the rule of " + std::string(Enums::EnumRange::NameOf(first)) +
                          " must open early (by stage 2-1), so that the first skill and unit can be slotted");
@@ -64,12 +66,14 @@ void ProgressContentRules::CheckMissions(const ContentSet& set, ContentReport& r
     }
     const int guideCount = static_cast<int>(guide.GetKeys().size());
     if (guideCount < MinGuideMissions)
-        report.Error("GuideMissionTable has " + Str(guideCount) + " missions; at least " + Str(MinGuideMissions) + " are needed");
+        report.Error("GuideMissionTable has " + Str(guideCount) + " missions; at least " + Str(MinGuideMissions) +
+                     " are needed");
     for (int index = 0; index < guideCount; ++index) {
         const GuideMissionData* row = guide.GetData(index);
         if (!row) {
-            report.Error("GuideMissionTable keys must run from 0 without gaps (the guide line ends at the first missing index " +
-                         Str(index) + ")");
+            report.Error(
+                "GuideMissionTable keys must run from 0 without gaps (the guide line ends at the first missing index " +
+                Str(index) + ")");
             break;
         }
         if (row->TargetCount() <= 0 || row->RewardAmount() <= 0)
@@ -93,7 +97,8 @@ void ProgressContentRules::CheckEarnable(const ContentSet& set, ContentReport& r
         if (row) earned[row->RewardId()] += row->RewardAmount();
     using C = Enums::ECurrencyType;
     for (C currency : {C::Diamond, C::DungeonKey_Skill, C::DungeonKey_Unit})
-        if (earned[currency] <= 0) report.Error("nothing pays " + Name(currency) + " (missions, shop or dungeon rewards)");
+        if (earned[currency] <= 0)
+            report.Error("nothing pays " + Name(currency) + " (missions, shop or dungeon rewards)");
     // The first stones must come without a dungeon: the dungeons are entered after the first draws.
     for (C stone : {C::SkillStone, C::UnitStone}) {
         long long fromMissions = 0;
@@ -105,4 +110,4 @@ void ProgressContentRules::CheckEarnable(const ContentSet& set, ContentReport& r
     }
 }
 
-} // namespace Brimhold
+}  // namespace Brimhold

@@ -51,7 +51,8 @@ void CollectTables(const ContentSet& set, std::vector<Reference>& out) {
     for (const auto& r : set.Get<EquipmentTable>().DataList()) {
         if (!r) continue;
         Add(out, Kind::Sprite, r->Sprite(), Row("EquipmentTable", r->Id(), "Sprite"));
-        if (!r->Sprite().empty()) Add(out, Kind::Sprite, r->Sprite() + "_outfit", Row("EquipmentTable", r->Id(), "Sprite + _outfit"));
+        if (!r->Sprite().empty())
+            Add(out, Kind::Sprite, r->Sprite() + "_outfit", Row("EquipmentTable", r->Id(), "Sprite + _outfit"));
     }
     for (const auto& r : set.Get<SkillTable>().DataList())
         if (r) Add(out, Kind::Sprite, r->SpriteImage(), Row("SkillTable", r->Id(), "SpriteImage"));
@@ -73,8 +74,8 @@ void CollectTables(const ContentSet& set, std::vector<Reference>& out) {
 
 void CollectProjectiles(const ContentSet& set, std::vector<Reference>& out) {
     int basicProjectile = -1;
-    if (const auto* hero = set.Config("HeroConfig"); hero && hero->contains("BasicEntitySkillId") &&
-                                                     (*hero)["BasicEntitySkillId"].is_number_integer())
+    if (const auto* hero = set.Config("HeroConfig");
+        hero && hero->contains("BasicEntitySkillId") && (*hero)["BasicEntitySkillId"].is_number_integer())
         if (const auto* attack = set.Get<EntitySkillTable>().GetData((*hero)["BasicEntitySkillId"].get<int>()))
             basicProjectile = attack->ProjectileId();
     for (const auto& r : set.Get<ProjectileTable>().DataList()) {
@@ -82,7 +83,8 @@ void CollectProjectiles(const ContentSet& set, std::vector<Reference>& out) {
         Add(out, Kind::Sprite, r->SpriteImage(), Row("ProjectileTable", r->Id(), "SpriteImage"));
         if (r->Id() == basicProjectile) {
             for (const char* colour : ThrowColours)
-                Add(out, Kind::Template, r->ProjectilePrefab() + colour, Row("ProjectileTable", r->Id(), "ProjectilePrefab + colour"));
+                Add(out, Kind::Template, r->ProjectilePrefab() + colour,
+                    Row("ProjectileTable", r->Id(), "ProjectilePrefab + colour"));
         } else {
             Add(out, Kind::Template, r->ProjectilePrefab(), Row("ProjectileTable", r->Id(), "ProjectilePrefab"));
         }
@@ -118,14 +120,18 @@ bool FolderHasFile(const std::filesystem::path& folder, const KindInfo& info) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::string_view ResourceContentRules::KindName(Kind kind) {
     switch (kind) {
-    case Kind::Sprite: return "sprite";
-    case Kind::Rig: return "rig";
-    case Kind::Sound: return "sound";
-    case Kind::Template: return "template";
+        case Kind::Sprite:
+            return "sprite";
+        case Kind::Rig:
+            return "rig";
+        case Kind::Sound:
+            return "sound";
+        case Kind::Template:
+            return "template";
     }
     return "?";
 }
@@ -141,7 +147,8 @@ std::vector<Reference> ResourceContentRules::Collect(const ContentSet& set) {
 void ResourceContentRules::Check(const ContentSet& set, ContentReport& report, const TemplateExists& templates) {
     const auto references = Collect(set);
     for (const auto& ref : references)
-        if (!Engine::Assets::IsValidResourcePath(ref.Path)) report.Error(ref.Where + ": \"" + ref.Path + "\" is no resource path");
+        if (!Engine::Assets::IsValidResourcePath(ref.Path))
+            report.Error(ref.Where + ": \"" + ref.Path + "\" is no resource path");
     if (set.Root().empty()) {
         report.Note("no asset folder given: resource files were not looked for");
     } else {
@@ -151,7 +158,8 @@ void ResourceContentRules::Check(const ContentSet& set, ContentReport& report, c
     for (const auto& ref : references) {
         if (ref.Type != Kind::Template) continue;
         ++templateCount;
-        if (templates && !templates(ref.Path)) report.Error(ref.Where + ": no template is registered at \"" + ref.Path + "\"");
+        if (templates && !templates(ref.Path))
+            report.Error(ref.Where + ": no template is registered at \"" + ref.Path + "\"");
     }
     if (!templates)
         report.Note(std::to_string(templateCount) + " template paths are registered by code and were not checked here");
@@ -181,4 +189,4 @@ void ResourceContentRules::CheckFiles(const ContentSet& set, const std::vector<R
             report.Error(ref.Where + ": the " + std::string(KindName(kind)) + " \"" + ref.Path + "\" does not exist");
 }
 
-} // namespace Brimhold
+}  // namespace Brimhold

@@ -36,4 +36,4 @@ private:
                            ContentReport& report);
 };
 
-} // namespace Brimhold
+}  // namespace Brimhold

@@ -65,4 +65,4 @@ private:
     std::vector<std::string> _read;
 };
 
-} // namespace Brimhold
+}  // namespace Brimhold

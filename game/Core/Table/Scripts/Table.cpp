@@ -7,7 +7,7 @@ namespace Brimhold {
 namespace {
 // The white space that a .NET-style integer parse allows around the digits.
 bool IsKeySpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-} // namespace
+}  // namespace
 
 bool Table<>::TryParseIntKey(std::string_view text, int& key) {
     std::size_t begin = 0;
@@ -51,4 +51,4 @@ void Table<>::Report(std::string message) {
     Engine::Log::Error(_loadError);
 }
 
-} // namespace Brimhold
+}  // namespace Brimhold

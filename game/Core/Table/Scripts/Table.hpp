@@ -138,8 +138,7 @@ private:
                                                   const std::string& source) {
         auto it = asset.find(name);
         if (it == asset.end() || it->is_null()) return nullptr;
-        if (!it->is_array())
-            throw std::runtime_error("[TableData] " + source + ": \"" + name + "\" must be a list");
+        if (!it->is_array()) throw std::runtime_error("[TableData] " + source + ": \"" + name + "\" must be a list");
         return &*it;
     }
 
@@ -184,4 +183,4 @@ private:
     std::vector<TKey> _keys;
 };
 
-} // namespace Brimhold
+}  // namespace Brimhold

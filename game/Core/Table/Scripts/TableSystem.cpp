@@ -12,15 +12,20 @@ void TableSystem::Init() {
     if (!set)
         throw std::runtime_error(std::string("[TableSystem] the table set \"") + TableSetPath +
                                  "\" is missing from the assets");
-    auto tables = Tables::Read(*set, TableSetPath, [&resources](const std::string& path) {
+    _tables = LoadSet(*set, TableSetPath, [&resources](const std::string& path) {
         return std::shared_ptr<const nlohmann::ordered_json>(resources.Load<nlohmann::ordered_json>(path));
     });
+}
+
+std::unique_ptr<Tables> TableSystem::LoadSet(const nlohmann::ordered_json& set, const std::string& source,
+                                             const Tables::FileLoader& loadFile) {
+    auto tables = Tables::Read(set, source, loadFile);
     tables->Load();
     std::string errors;
     for (const auto& table : tables->TableList())
         if (table && !table->LoadError().empty()) errors += '\n' + table->LoadError();
     if (!errors.empty()) throw std::runtime_error("[TableSystem] tables failed to load:" + errors);
-    _tables = std::move(tables);
+    return tables;
 }
 
-} // namespace Brimhold
+}  // namespace Brimhold

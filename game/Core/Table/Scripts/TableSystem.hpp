@@ -16,6 +16,10 @@ public:
     // without its data, and failing here beats a missing row much later.
     void Init() override;
 
+    // Reads and loads a table set; a table that logged a load error makes it throw, listing them all.
+    static std::unique_ptr<Tables> LoadSet(const nlohmann::ordered_json& set, const std::string& source,
+                                           const Tables::FileLoader& loadFile);
+
     // The table of class T, or nullptr when the set has none.
     template <class T>
     const T* GetTable() const {
@@ -28,4 +32,4 @@ private:
     std::unique_ptr<Tables> _tables;
 };
 
-} // namespace Brimhold
+}  // namespace Brimhold

@@ -19,21 +19,22 @@ std::string TextField(const nlohmann::ordered_json& entry, const char* name, con
     return it->get<std::string>();
 }
 
-std::unique_ptr<Table<>> ReadEntry(const nlohmann::ordered_json& entry, const std::string& source,
-                                   std::size_t index, const Tables::FileLoader& loadFile) {
+std::unique_ptr<Table<>> ReadEntry(const nlohmann::ordered_json& entry, const std::string& source, std::size_t index,
+                                   const Tables::FileLoader& loadFile) {
     if (entry.is_null()) Fail(source, "tableList entry " + std::to_string(index) + " is empty");
     if (!entry.is_object()) Fail(source, "tableList entry " + std::to_string(index) + " must be an object");
     const std::string type = TextField(entry, "type", source, index);
     const std::string path = TextField(entry, "path", source, index);
     std::unique_ptr<Table<>> table = TableCatalog::Create(type);
-    if (!table) Fail(source, "tableList entry " + std::to_string(index) + " names \"" + type + "\", which is no table class");
+    if (!table)
+        Fail(source, "tableList entry " + std::to_string(index) + " names \"" + type + "\", which is no table class");
     std::shared_ptr<const nlohmann::ordered_json> file = loadFile(path);
     if (!file) Fail(source, "lists " + type + " at \"" + path + "\", but that file is missing");
     table->ReadAsset(*file, path);
     return table;
 }
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<Tables> Tables::Read(const nlohmann::ordered_json& asset, const std::string& source,
                                      const FileLoader& loadFile) {
@@ -41,7 +42,8 @@ std::unique_ptr<Tables> Tables::Read(const nlohmann::ordered_json& asset, const 
     auto list = asset.find("tableList");
     if (list == asset.end() || !list->is_array()) Fail(source, "\"tableList\" must be a list");
     auto tables = std::make_unique<Tables>();
-    for (std::size_t i = 0; i < list->size(); ++i) tables->_tableList.push_back(ReadEntry((*list)[i], source, i, loadFile));
+    for (std::size_t i = 0; i < list->size(); ++i)
+        tables->_tableList.push_back(ReadEntry((*list)[i], source, i, loadFile));
     return tables;
 }
 
@@ -64,4 +66,4 @@ void Tables::AddTable(std::type_index tableType, std::unique_ptr<Table<>> table)
     _tableList.push_back(std::move(table));
 }
 
-} // namespace Brimhold
+}  // namespace Brimhold

@@ -12,8 +12,8 @@ namespace Brimhold {
 
 // The table set: every table of the game, in load order, handed out by class.
 //
-// Asset format ("TableDatas/Tables"): { "tableList": [ { "type": "StageTable", "path": "TableDatas/StageTable" }, ... ] }
-// where "type" is the table class and "path" the resource path of its file.
+// Asset format ("TableDatas/Tables"): { "tableList": [ { "type": "StageTable", "path": "TableDatas/StageTable" }, ... ]
+// } where "type" is the table class and "path" the resource path of its file.
 class Tables {
 public:
     // Gives the JSON document at a resource path, or nullptr when there is none.
@@ -46,4 +46,4 @@ private:
     std::unordered_map<std::type_index, const Table<>*> _tableSet;
 };
 
-} // namespace Brimhold
+}  // namespace Brimhold

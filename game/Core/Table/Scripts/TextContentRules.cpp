@@ -27,15 +27,39 @@ namespace Brimhold {
 
 namespace {
 
-constexpr std::string_view Keys[] = {
-    "lkey_ads_failed", "lkey_block", "lkey_buy", "lkey_buy_confirmation_text", "lkey_cancel",
-    "lkey_development_research_page_title", "lkey_development_skill_page_title", "lkey_development_unit_page_title",
-    "lkey_dodge", "lkey_draw_skill", "lkey_draw_unit", "lkey_drop_rate_skill", "lkey_drop_rate_unit",
-    "lkey_dungeon_skillstone_title", "lkey_dungeon_unitstone_title", "lkey_equip", "lkey_equip_failed", "lkey_free",
-    "lkey_init", "lkey_init_confirmation_text", "lkey_instantKill", "lkey_not_enough_currency", "lkey_noti_idle_body",
-    "lkey_noti_idle_title", "lkey_noti_offline_full_body", "lkey_noti_offline_full_title",
-    "lkey_noti_upgrade_complete_body", "lkey_noti_upgrade_complete_title", "lkey_sell", "lkey_sell_confirmation_text",
-    "lkey_time_left_hour_time", "lkey_time_left_min_sec", "lkey_unequip"};
+constexpr std::string_view Keys[] = {"lkey_ads_failed",
+                                     "lkey_block",
+                                     "lkey_buy",
+                                     "lkey_buy_confirmation_text",
+                                     "lkey_cancel",
+                                     "lkey_development_research_page_title",
+                                     "lkey_development_skill_page_title",
+                                     "lkey_development_unit_page_title",
+                                     "lkey_dodge",
+                                     "lkey_draw_skill",
+                                     "lkey_draw_unit",
+                                     "lkey_drop_rate_skill",
+                                     "lkey_drop_rate_unit",
+                                     "lkey_dungeon_skillstone_title",
+                                     "lkey_dungeon_unitstone_title",
+                                     "lkey_equip",
+                                     "lkey_equip_failed",
+                                     "lkey_free",
+                                     "lkey_init",
+                                     "lkey_init_confirmation_text",
+                                     "lkey_instantKill",
+                                     "lkey_not_enough_currency",
+                                     "lkey_noti_idle_body",
+                                     "lkey_noti_idle_title",
+                                     "lkey_noti_offline_full_body",
+                                     "lkey_noti_offline_full_title",
+                                     "lkey_noti_upgrade_complete_body",
+                                     "lkey_noti_upgrade_complete_title",
+                                     "lkey_sell",
+                                     "lkey_sell_confirmation_text",
+                                     "lkey_time_left_hour_time",
+                                     "lkey_time_left_min_sec",
+                                     "lkey_unequip"};
 
 // Runs f on every (table, row, column, key) of the columns that hold text keys.
 void ForEachTableKey(const ContentSet& set, const std::function<void(const std::string&, const std::string&)>& f) {
@@ -90,7 +114,7 @@ bool HasHangul(const std::string& text) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 std::span<const std::string_view> TextContentRules::CodeKeys() { return Keys; }
 
@@ -107,8 +131,10 @@ void TextContentRules::CheckKey(const ContentSet& set, const std::string& key, c
 
 void TextContentRules::CheckTableKeys(const ContentSet& set, ContentReport& report) {
     ForEachTableKey(set, [&](const std::string& where, const std::string& key) {
-        if (key.empty()) report.Error(where + " has an empty text key");
-        else CheckKey(set, key, where, report);
+        if (key.empty())
+            report.Error(where + " has an empty text key");
+        else
+            CheckKey(set, key, where, report);
     });
     for (std::string_view key : Keys) CheckKey(set, std::string(key), "the game's code", report);
     for (const auto& entry : Enums::EnumRange::Entries<Enums::ETargetingType>())
@@ -134,4 +160,4 @@ void TextContentRules::CheckRows(const ContentSet& set, ContentReport& report) {
     }
 }
 
-} // namespace Brimhold
+}  // namespace Brimhold

@@ -15,9 +15,10 @@ public:
     static std::span<const std::string_view> CodeKeys();
 
 private:
-    static void CheckKey(const ContentSet& set, const std::string& key, const std::string& where, ContentReport& report);
+    static void CheckKey(const ContentSet& set, const std::string& key, const std::string& where,
+                         ContentReport& report);
     static void CheckTableKeys(const ContentSet& set, ContentReport& report);
     static void CheckRows(const ContentSet& set, ContentReport& report);
 };
 
-} // namespace Brimhold
+}  // namespace Brimhold
