@@ -1,5 +1,8 @@
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/SaveLoadSystem.hpp"
+#include <cxxabi.h>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
 
 namespace Brimhold {
@@ -12,6 +15,17 @@ std::unordered_map<std::type_index, SystemRegistry::Slot>& SystemRegistry::Syste
 
 void SystemRegistry::BindPersistent(IPersistentSystem& system) { system.BindSave(Get<SaveLoadSystem>()); }
 
+namespace {
+
+// "Brimhold::ForgeSystem" rather than the mangled name, so the message says which system failed.
+std::string ReadableName(const char* mangled) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+}
+
+} // namespace
+
 void SystemRegistry::ThrowFailed(const char* typeName, const std::exception_ptr& failure) {
     std::string cause = "unknown error";
     try {
@@ -20,7 +34,7 @@ void SystemRegistry::ThrowFailed(const char* typeName, const std::exception_ptr&
         cause = e.what();
     } catch (...) {
     }
-    throw std::runtime_error(std::string("[SystemRegistry] ") + typeName + " failed to start earlier: " + cause);
+    throw std::runtime_error("[SystemRegistry] " + ReadableName(typeName) + " failed to start earlier: " + cause);
 }
 
 } // namespace Brimhold

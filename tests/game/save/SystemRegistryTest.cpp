@@ -136,6 +136,7 @@ TEST(SystemRegistry, AFailedStartIsReportedAgainOnLaterRequests) {
         const std::string message = e.what();
         EXPECT_NE(message.find("failed to start earlier"), std::string::npos) << message;
         EXPECT_NE(message.find("the table asset is missing"), std::string::npos) << message;
+        EXPECT_NE(message.find("FailingSystem failed"), std::string::npos) << "names the system readably: " << message;
     }
     EXPECT_EQ(FailingSystem::Attempts, 1);
 }
