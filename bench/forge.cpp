@@ -93,16 +93,22 @@ public:
         using Enums::EStatType;
         for (int i = 0; i < 5'000; ++i)
             _inventory.Add(11000 + (i % 2), 1 + i % 40,
-                           {StatEntry(EStatType::Health, 30.5f + static_cast<float>(i) * 0.37f, EModifierType::Add, false),
-                            StatEntry(EStatType::Armor, 4.25f + static_cast<float>(i % 97) * 0.13f, EModifierType::Add, false),
-                            StatEntry(EStatType::BlockChance, 0.0123f * static_cast<float>(1 + i % 7), EModifierType::Add, true),
-                            StatEntry(EStatType::Luck, 0.021f + static_cast<float>(i % 11) * 0.001f, EModifierType::Add, true)});
+                           {StatEntry(EStatType::Health, 30.5f + static_cast<float>(i) * 0.37f,
+                                      EModifierType::Add, false),
+                            StatEntry(EStatType::Armor, 4.25f + static_cast<float>(i % 97) * 0.13f,
+                                      EModifierType::Add, false),
+                            StatEntry(EStatType::BlockChance, 0.0123f * static_cast<float>(1 + i % 7),
+                                      EModifierType::Add, true),
+                            StatEntry(EStatType::Luck, 0.021f + static_cast<float>(i % 11) * 0.001f,
+                                      EModifierType::Add, true)});
         _save.FlushAll();
     }
 
     SaveLoadSystem& Save() { return _save; }
     EquipmentSystem& Inventory() { return _inventory; }
-    std::uintmax_t FileSize() const { return std::filesystem::file_size(_dir / "SaveData" / "InventoryDTO.json"); }
+    std::uintmax_t FileSize() const {
+        return std::filesystem::file_size(_dir / "SaveData" / "InventoryDTO.json");
+    }
 
 private:
     std::filesystem::path _dir;

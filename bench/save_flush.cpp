@@ -5,8 +5,8 @@
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Models/PersistantData/SaveRecord.hpp"
 #include "platform/Log.hpp"
-#include <benchmark/benchmark.h>
 #include <array>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -72,7 +72,9 @@ class TimeDTO : public SaveRecord<TimeDTO> {
 public:
     std::int64_t LastDailyTicks = 638'512'345'678'901'234;
     template <class V>
-    void Visit(V& v) { v("LastDailyTicks", LastDailyTicks); }
+    void Visit(V& v) {
+        v("LastDailyTicks", LastDailyTicks);
+    }
 };
 
 class MenuDTO : public SaveRecord<MenuDTO> {
@@ -92,7 +94,9 @@ class TypedAmountsDTO : public SaveRecord<TSelf> {
 public:
     std::vector<TypedAmount> Entries;
     template <class V>
-    void Visit(V& v) { v("Entries", Entries); }
+    void Visit(V& v) {
+        v("Entries", Entries);
+    }
 };
 class CurrencyDTO : public TypedAmountsDTO<CurrencyDTO> {};
 class DungeonDTO : public TypedAmountsDTO<DungeonDTO> {};
@@ -172,7 +176,9 @@ class OwnedDTO : public SaveRecord<TSelf> {
 public:
     std::vector<Owned> Items;
     template <class V>
-    void Visit(V& v) { v("Items", Items); }
+    void Visit(V& v) {
+        v("Items", Items);
+    }
 };
 class SkillInventoryDTO : public OwnedDTO<SkillInventoryDTO> {};
 class UnitInventoryDTO : public OwnedDTO<UnitInventoryDTO> {};
@@ -196,7 +202,9 @@ class TutorialDTO : public SaveRecord<TutorialDTO> {
 public:
     bool Completed = true;
     template <class V>
-    void Visit(V& v) { v("Completed", Completed); }
+    void Visit(V& v) {
+        v("Completed", Completed);
+    }
 };
 
 std::vector<TypedAmount> Amounts(int count, int firstType) {
@@ -209,7 +217,8 @@ std::shared_ptr<InventoryDTO> Inventory(int items) {
     auto inventory = std::make_shared<InventoryDTO>();
     for (int i = 0; i < items; ++i) {
         Item item{i + 1, 100 + i % 56, 1 + i % 40, {}};
-        for (int s = 0; s < 4; ++s) item.Stats.push_back({(i + s) % 22, 0.0125f * float(i + s), s % 2, s > 0});
+        for (int s = 0; s < 4; ++s)
+            item.Stats.push_back({(i + s) % 22, 0.0125f * float(i + s), s % 2, s > 0});
         inventory->Items.push_back(item);
     }
     inventory->NextInstanceId = items + 1;
@@ -234,10 +243,20 @@ std::vector<std::shared_ptr<DataTransferObject>> MidGameRecords() {
     for (int i = 0; i < 15; ++i) skills->Items.push_back({2000 + i, 1 + i % 9, i * 3});
     auto units = std::make_shared<UnitInventoryDTO>();
     for (int i = 0; i < 8; ++i) units->Items.push_back({3000 + i, 1 + i % 5, i * 2});
-    return {std::make_shared<TimeDTO>(),  std::make_shared<MenuDTO>(),   currency, Inventory(60),
-            std::make_shared<ForgeDTO>(), std::make_shared<LoadoutDTO>(), skills,   units,
-            mission,                      dungeon,                       std::make_shared<OfflineDTO>(), unlock,
-            std::make_shared<StageProgressDTO>(), std::make_shared<TutorialDTO>()};
+    return {std::make_shared<TimeDTO>(),
+            std::make_shared<MenuDTO>(),
+            currency,
+            Inventory(60),
+            std::make_shared<ForgeDTO>(),
+            std::make_shared<LoadoutDTO>(),
+            skills,
+            units,
+            mission,
+            dungeon,
+            std::make_shared<OfflineDTO>(),
+            unlock,
+            std::make_shared<StageProgressDTO>(),
+            std::make_shared<TutorialDTO>()};
 }
 
 // Everything but the storage: serialisation and bookkeeping alone.
@@ -245,7 +264,9 @@ class NullBackend : public ISaveBackend {
 public:
     bool Has(const std::string&) const override { return false; }
     std::string Read(const std::string&) const override { return {}; }
-    void Write(const std::string&, const std::string& json) override { benchmark::DoNotOptimize(json.data()); }
+    void Write(const std::string&, const std::string& json) override {
+        benchmark::DoNotOptimize(json.data());
+    }
     void DeleteAll() override {}
     std::optional<std::string> ReadBackup(const std::string&) const override { return std::nullopt; }
     std::string Quarantine(const std::string&) override { return {}; }
@@ -271,7 +292,8 @@ void FlushAllDirty(benchmark::State& state, SaveLoadSystem& save) {
 // $BRIMHOLD_BENCH_DIR when set (to measure a particular disk), else the system temp folder.
 void BM_FlushAll_FourteenDirty_Files(benchmark::State& state) {
     const char* base = std::getenv("BRIMHOLD_BENCH_DIR");
-    const std::filesystem::path folder = base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
+    const std::filesystem::path folder =
+        base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
     const std::filesystem::path data = folder / ("brimhold-bench-" + std::to_string(::getpid()));
     {
         SaveLoadSystem save;

@@ -12,7 +12,8 @@
 namespace {
 
 void BM_StartupToFirstFrame(benchmark::State& state) {
-    const auto dataDir = std::filesystem::temp_directory_path() / ("brimhold-bench-" + std::to_string(::getpid()));
+    const auto dataDir =
+        std::filesystem::temp_directory_path() / ("brimhold-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dataDir);
     Engine::Log::SetStderr(false);
     for (auto _ : state) {

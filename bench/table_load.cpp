@@ -59,6 +59,6 @@ void BM_ReadRowsAndBuildLookups(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRowsAndBuildLookups)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace
 
 BENCHMARK_MAIN();

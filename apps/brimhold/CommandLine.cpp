@@ -20,17 +20,26 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&]() -> const std::string& {
-            if (i + 1 >= args.size() || args[i + 1].empty()) throw std::invalid_argument(a + " needs a value");
+            if (i + 1 >= args.size() || args[i + 1].empty())
+                throw std::invalid_argument(a + " needs a value");
             return args[++i];
         };
-        if (a == "--headless") cl.headless = true;
-        else if (a == "--help" || a == "-h") cl.help = true;
-        else if (a == "--data-dir") cl.dataDir = value();
-        else if (a == "--assets") cl.assetsDir = value();
-        else if (a == "--seed") cl.seed = ParseSeed(value());
-        else if (a == "--script") cl.script = value();
-        else if (a == "--screenshot") cl.screenshot = value();
-        else throw std::invalid_argument("unknown option " + a);
+        if (a == "--headless")
+            cl.headless = true;
+        else if (a == "--help" || a == "-h")
+            cl.help = true;
+        else if (a == "--data-dir")
+            cl.dataDir = value();
+        else if (a == "--assets")
+            cl.assetsDir = value();
+        else if (a == "--seed")
+            cl.seed = ParseSeed(value());
+        else if (a == "--script")
+            cl.script = value();
+        else if (a == "--screenshot")
+            cl.screenshot = value();
+        else
+            throw std::invalid_argument("unknown option " + a);
     }
     if ((cl.script || cl.screenshot) && !cl.headless)
         throw std::invalid_argument("--script and --screenshot need --headless");

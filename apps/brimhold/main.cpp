@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
         Engine::ApplicationConfig config;
         config.headless = cl.headless;
         config.dataDir = dataDir;
-        config.assetsRoot = cl.assetsDir ? *cl.assetsDir : Engine::Assets::DefaultRoot(ExecutableDir(argv[0]));
+        config.assetsRoot =
+            cl.assetsDir ? *cl.assetsDir : Engine::Assets::DefaultRoot(ExecutableDir(argv[0]));
         if (!std::filesystem::is_directory(config.assetsRoot)) {
             std::cerr << "brimhold: no asset folder at " << config.assetsRoot << "\n";
             return 2;

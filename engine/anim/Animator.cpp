@@ -9,7 +9,8 @@ void Animator::AddState(State state) {
     if (_current.empty()) Enter(name);
 }
 
-void Animator::AddTriggerTransition(const std::string& from, const std::string& trigger, const std::string& to) {
+void Animator::AddTriggerTransition(const std::string& from, const std::string& trigger,
+                                    const std::string& to) {
     _transitions[{from, trigger}] = to;
 }
 
@@ -69,8 +70,10 @@ void Animator::Advance(float dt) {
     const float speed = _speed * (_speedParameter.empty() ? 1.0f : GetFloat(_speedParameter));
     _time += dt * speed;
     if (const State* s = Find(_current); s && !s->loop && s->length > 0.0f && _time >= s->length) {
-        if (!s->next.empty() && Find(s->next)) Enter(s->next);
-        else _time = s->length;
+        if (!s->next.empty() && Find(s->next))
+            Enter(s->next);
+        else
+            _time = s->length;
     }
     if (_pose) _pose(_current, NormalizedTime());
 }

@@ -16,7 +16,7 @@ public:
         std::string name;
         float length = 1.0f; // seconds at speed 1
         bool loop = false;
-        std::string next;    // entered when a non-looping state ends ("" stays on the last frame)
+        std::string next; // entered when a non-looping state ends ("" stays on the last frame)
     };
 
     void AddState(State state);
@@ -38,7 +38,9 @@ public:
     float NormalizedTime() const;
 
     // Called every update with the state and its normalised time, so views can pose themselves.
-    void SetPoseCallback(std::function<void(const std::string&, float)> callback) { _pose = std::move(callback); }
+    void SetPoseCallback(std::function<void(const std::string&, float)> callback) {
+        _pose = std::move(callback);
+    }
     // Advances by dt (scaled by speed); Update calls this with the frame's step.
     void Advance(float dt);
 

@@ -34,8 +34,9 @@ Application::Application(ApplicationConfig config) : _config(std::move(config)) 
 
     _assets = std::make_unique<Assets>(_config.assetsRoot);
     Resources::SetCurrent(&_resources);
-    _video = _config.headless ? Video::CreateHeadless(_config.headlessWidth, _config.headlessHeight)
-                              : Video::CreateWindowed(_config.title, _config.windowWidth, _config.windowHeight);
+    _video = _config.headless
+                 ? Video::CreateHeadless(_config.headlessWidth, _config.headlessHeight)
+                 : Video::CreateWindowed(_config.title, _config.windowWidth, _config.windowHeight);
     _audio = AudioBackendFactory::CreateAudioBackend(_config.headless);
     _pointer = std::make_unique<PointerRouter>();
     _scheduler = std::make_unique<Scheduler>(_clocks);
@@ -77,15 +78,17 @@ bool Application::HasCurrent() { return g_current != nullptr; }
 
 void Application::RegisterLoaders() {
     const Assets* assets = _assets.get();
-    _resources.RegisterLoader<nlohmann::ordered_json>([assets](std::string_view path) -> std::shared_ptr<nlohmann::ordered_json> {
-        auto doc = assets->LoadJson(path);
-        return doc ? std::make_shared<nlohmann::ordered_json>(std::move(*doc)) : nullptr;
-    });
+    _resources.RegisterLoader<nlohmann::ordered_json>(
+        [assets](std::string_view path) -> std::shared_ptr<nlohmann::ordered_json> {
+            auto doc = assets->LoadJson(path);
+            return doc ? std::make_shared<nlohmann::ordered_json>(std::move(*doc)) : nullptr;
+        });
     IAudioBackend* audio = _audio.get();
-    _resources.RegisterLoader<AudioClip>([assets, audio](std::string_view path) -> std::shared_ptr<AudioClip> {
-        auto file = assets->Resolve(path, {".wav", ".ogg"});
-        return file ? audio->LoadClip(*file) : nullptr;
-    });
+    _resources.RegisterLoader<AudioClip>(
+        [assets, audio](std::string_view path) -> std::shared_ptr<AudioClip> {
+            auto file = assets->Resolve(path, {".wav", ".ogg"});
+            return file ? audio->LoadClip(*file) : nullptr;
+        });
     RegisterSpriteLoader(_resources, *_assets);
 }
 
@@ -145,7 +148,8 @@ void Application::RunFrame() {
     }
     if (!_config.headless) {
         const double now = RealNow();
-        step = static_cast<float>(std::clamp(now - _clocks.realtimeSinceStartup, 0.0, double(kMaxWindowStep)));
+        step =
+            static_cast<float>(std::clamp(now - _clocks.realtimeSinceStartup, 0.0, double(kMaxWindowStep)));
     }
     _clocks.Advance(step, RealNow());
     RunFixedSteps();
@@ -212,8 +216,10 @@ void Application::SetVSyncCount(int count) {
 void Application::SetKeepAwake(bool keepAwake) {
     _keepAwake = keepAwake;
     if (_config.headless) return;
-    if (keepAwake) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (keepAwake)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
 }
 
 } // namespace Engine

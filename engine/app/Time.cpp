@@ -6,7 +6,7 @@ namespace Engine {
 namespace {
 Clocks g_idle;
 Clocks* g_current = nullptr;
-}
+} // namespace
 
 const Clocks& Time::Get() { return Mutable(); }
 

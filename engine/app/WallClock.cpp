@@ -7,7 +7,7 @@ namespace Engine {
 namespace {
 WallClock g_defaultClock;
 WallClock* g_current = nullptr;
-}
+} // namespace
 
 WallClock::WallClock() = default;
 
@@ -21,7 +21,9 @@ std::int64_t WallClock::SystemTicks() {
     return UnixEpochTicks + sinceEpoch / 100;
 }
 
-std::int64_t WallClock::UtcNowTicks() const { return (_frozen ? _frozenTicks : SystemTicks()) + _offsetTicks; }
+std::int64_t WallClock::UtcNowTicks() const {
+    return (_frozen ? _frozenTicks : SystemTicks()) + _offsetTicks;
+}
 
 void WallClock::Shift(double seconds) {
     if (!std::isfinite(seconds)) return;

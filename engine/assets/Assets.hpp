@@ -34,7 +34,7 @@ public:
 
     /// The text of the first of `extensions` that exists, nullopt when none does; throws on a read error.
     std::optional<std::string> LoadText(std::string_view resourcePath,
-                                        std::initializer_list<std::string_view> extensions = { ".txt" }) const;
+                                        std::initializer_list<std::string_view> extensions = {".txt"}) const;
 
     const std::filesystem::path& Root() const { return _root; }
 

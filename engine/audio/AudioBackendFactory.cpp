@@ -6,12 +6,9 @@
 
 namespace Engine {
 
-std::unique_ptr<IAudioBackend> AudioBackendFactory::CreateAudioBackend(bool headless)
-{
-    if (headless)
-        return std::make_unique<NullAudio>();
-    if (std::unique_ptr<SdlMixerAudio> real = SdlMixerAudio::Create())
-        return real;
+std::unique_ptr<IAudioBackend> AudioBackendFactory::CreateAudioBackend(bool headless) {
+    if (headless) return std::make_unique<NullAudio>();
+    if (std::unique_ptr<SdlMixerAudio> real = SdlMixerAudio::Create()) return real;
     Log::Warning("Continuing without sound");
     return std::make_unique<NullAudio>();
 }

@@ -3,11 +3,7 @@
 namespace Engine {
 
 AudioClip::AudioClip(std::filesystem::path path, double durationSeconds, std::shared_ptr<void> backendData)
-    : _path(std::move(path)),
-      _name(_path.stem().string()),
-      _durationSeconds(durationSeconds),
-      _backendData(std::move(backendData))
-{
-}
+    : _path(std::move(path)), _name(_path.stem().string()), _durationSeconds(durationSeconds),
+      _backendData(std::move(backendData)) {}
 
 } // namespace Engine

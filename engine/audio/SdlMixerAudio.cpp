@@ -17,17 +17,17 @@ constexpr int MusicChannel = 0;
 constexpr int EffectsGroup = 1;
 constexpr int ChannelCount = 24;
 
-int MixerVolume(float volume) { return static_cast<int>(std::lround(AudioVolume::Clamp(volume) * MIX_MAX_VOLUME)); }
+int MixerVolume(float volume) {
+    return static_cast<int>(std::lround(AudioVolume::Clamp(volume) * MIX_MAX_VOLUME));
+}
 
-Mix_Chunk* ChunkOf(const std::shared_ptr<AudioClip>& clip)
-{
+Mix_Chunk* ChunkOf(const std::shared_ptr<AudioClip>& clip) {
     return clip ? static_cast<Mix_Chunk*>(clip->BackendData().get()) : nullptr;
 }
 
 } // namespace
 
-std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Create()
-{
+std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Create() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("No audio: ") + SDL_GetError());
         return nullptr;
@@ -50,16 +50,14 @@ std::unique_ptr<SdlMixerAudio> SdlMixerAudio::Create()
     return audio;
 }
 
-SdlMixerAudio::~SdlMixerAudio()
-{
+SdlMixerAudio::~SdlMixerAudio() {
     Mix_HaltChannel(-1);
     _music.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::shared_ptr<AudioClip> SdlMixerAudio::LoadClip(const std::filesystem::path& file)
-{
+std::shared_ptr<AudioClip> SdlMixerAudio::LoadClip(const std::filesystem::path& file) {
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (chunk == nullptr) {
         Log::Warning("Cannot load sound '" + file.string() + "': " + Mix_GetError());
@@ -72,11 +70,9 @@ std::shared_ptr<AudioClip> SdlMixerAudio::LoadClip(const std::filesystem::path& 
     return std::make_shared<AudioClip>(file, duration, std::move(data));
 }
 
-void SdlMixerAudio::PlayMusic(std::shared_ptr<AudioClip> clip, bool loop)
-{
+void SdlMixerAudio::PlayMusic(std::shared_ptr<AudioClip> clip, bool loop) {
     Mix_Chunk* chunk = ChunkOf(clip);
-    if (chunk == nullptr)
-        return;
+    if (chunk == nullptr) return;
     Mix_HaltChannel(MusicChannel);
     ApplyMusicVolume();
     if (Mix_PlayChannel(MusicChannel, chunk, loop ? -1 : 0) < 0) {
@@ -87,26 +83,22 @@ void SdlMixerAudio::PlayMusic(std::shared_ptr<AudioClip> clip, bool loop)
     _music = std::move(clip);
 }
 
-void SdlMixerAudio::StopMusic()
-{
+void SdlMixerAudio::StopMusic() {
     Mix_HaltChannel(MusicChannel);
     _music.reset();
 }
 
-void SdlMixerAudio::SetMusicVolume(float volume)
-{
+void SdlMixerAudio::SetMusicVolume(float volume) {
     _musicVolume = AudioVolume::Clamp(volume);
     ApplyMusicVolume();
 }
 
-void SdlMixerAudio::SetMusicMuted(bool muted)
-{
+void SdlMixerAudio::SetMusicMuted(bool muted) {
     _musicMuted = muted;
     ApplyMusicVolume();
 }
 
-void SdlMixerAudio::ApplyMusicVolume() const
-{
+void SdlMixerAudio::ApplyMusicVolume() const {
     Mix_Volume(MusicChannel, _musicMuted ? 0 : MixerVolume(_musicVolume));
 }
 
@@ -114,25 +106,19 @@ bool SdlMixerAudio::IsMusicPlaying() const { return _music != nullptr && Mix_Pla
 
 std::shared_ptr<AudioClip> SdlMixerAudio::CurrentMusic() const { return _music; }
 
-int SdlMixerAudio::FreeEffectChannel() const
-{
+int SdlMixerAudio::FreeEffectChannel() const {
     int channel = Mix_GroupAvailable(EffectsGroup);
-    if (channel >= 0)
-        return channel;
+    if (channel >= 0) return channel;
     channel = Mix_GroupOldest(EffectsGroup);
-    if (channel >= 0)
-        Mix_HaltChannel(channel);
+    if (channel >= 0) Mix_HaltChannel(channel);
     return channel;
 }
 
-void SdlMixerAudio::PlayOneShot(std::shared_ptr<AudioClip> clip, float volume)
-{
+void SdlMixerAudio::PlayOneShot(std::shared_ptr<AudioClip> clip, float volume) {
     Mix_Chunk* chunk = ChunkOf(clip);
-    if (chunk == nullptr)
-        return;
+    if (chunk == nullptr) return;
     int channel = FreeEffectChannel();
-    if (channel < 0)
-        return;
+    if (channel < 0) return;
     // The volume is set before the start so the first samples are not heard at the previous level.
     Mix_Volume(channel, MixerVolume(AudioVolume::Clamp(volume) * _effectsVolume));
     if (Mix_PlayChannel(channel, chunk, 0) < 0)

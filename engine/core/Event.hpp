@@ -25,7 +25,8 @@ public:
     Token operator+=(Handler handler) { return Subscribe(std::move(handler)); }
 
     bool Unsubscribe(Token token) {
-        auto it = std::find_if(_handlers.begin(), _handlers.end(), [token](const auto& h) { return h.first == token; });
+        auto it = std::find_if(_handlers.begin(), _handlers.end(),
+                               [token](const auto& h) { return h.first == token; });
         if (it == _handlers.end()) return false;
         _handlers.erase(it);
         return true;

@@ -53,7 +53,8 @@ void HeadlessDriver::RunFrames(long long frames) {
 }
 
 void HeadlessDriver::WaitGame(double seconds) {
-    if (_app.IsPaused() && seconds > 0) throw std::runtime_error("game time does not pass while paused (use wait-real)");
+    if (_app.IsPaused() && seconds > 0)
+        throw std::runtime_error("game time does not pass while paused (use wait-real)");
     const double target = _app.GetClocks().time + seconds;
     for (long long i = 0; _app.GetClocks().time < target && !_app.IsQuitting(); ++i) {
         if (i >= MaxFramesPerWait) throw std::runtime_error("game time does not advance (time scale 0?)");
@@ -73,13 +74,15 @@ void HeadlessDriver::Tap(const std::string& path) {
     Node* node = _app.GetScenes().FindByPath(path);
     if (!node) throw std::runtime_error("no node at \"" + path + "\"");
     if (!node->ActiveInHierarchy()) throw std::runtime_error("node \"" + path + "\" is hidden");
-    if (!_app.GetPointer().TapNode(*node)) throw std::runtime_error("node \"" + path + "\" did not take the tap");
+    if (!_app.GetPointer().TapNode(*node))
+        throw std::runtime_error("node \"" + path + "\" did not take the tap");
     // The tap belongs to a frame, as a finger's would.
     _app.RunFrame();
 }
 
 void HeadlessDriver::TapAt(float x, float y) {
-    if (x < 0 || y < 0 || x > 1080 || y > 2280) throw std::runtime_error("tap-at outside the 1080x2280 screen");
+    if (x < 0 || y < 0 || x > 1080 || y > 2280)
+        throw std::runtime_error("tap-at outside the 1080x2280 screen");
     // Scripts read positions off screenshots (origin top-left); the UI measures from the bottom.
     _app.GetPointer().TapAt(Vec2{x, 2280.0f - y});
     _app.RunFrame();
@@ -139,7 +142,8 @@ void HeadlessDriver::RunLine(const std::string& raw) {
     } else if (command == "expect-scene") {
         needArg("a scene name");
         const auto& active = _app.GetScenes().ActiveSceneName();
-        if (active != rest) throw std::runtime_error("expected scene \"" + rest + "\" but \"" + active + "\" is active");
+        if (active != rest)
+            throw std::runtime_error("expected scene \"" + rest + "\" but \"" + active + "\" is active");
     } else if (command == "dump-tree") {
         DumpTree();
     } else {

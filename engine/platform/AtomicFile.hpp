@@ -23,9 +23,9 @@ public:
 
     /// Moves a file that cannot be used aside as "<file>.corrupt-<UTC yyyymmddThhmmss>" (with a counter
     /// when that name is taken) so nothing is silently lost, and returns the new path. Throws on failure.
-    static std::filesystem::path QuarantineCorrupt(const std::filesystem::path& file,
-                                                   std::chrono::system_clock::time_point now
-                                                   = std::chrono::system_clock::now());
+    static std::filesystem::path
+    QuarantineCorrupt(const std::filesystem::path& file,
+                      std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
     static std::filesystem::path TempPathOf(const std::filesystem::path& file);
     static std::filesystem::path BackupPathOf(const std::filesystem::path& file);

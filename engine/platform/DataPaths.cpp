@@ -13,8 +13,7 @@ constexpr const char* GameFolder = "brimhold";
 
 } // namespace
 
-std::filesystem::path DataPaths::Resolve(std::optional<std::filesystem::path> overrideDir)
-{
+std::filesystem::path DataPaths::Resolve(std::optional<std::filesystem::path> overrideDir) {
     std::filesystem::path folder = Choose(overrideDir, std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
     EnsureFolder(folder);
     // Absolute, so that a later change of working directory cannot move the saves.
@@ -24,8 +23,7 @@ std::filesystem::path DataPaths::Resolve(std::optional<std::filesystem::path> ov
 }
 
 std::filesystem::path DataPaths::Choose(const std::optional<std::filesystem::path>& overrideDir,
-                                        const char* xdgDataHome, const char* home)
-{
+                                        const char* xdgDataHome, const char* home) {
     if (overrideDir) {
         if (overrideDir->empty())
             throw std::runtime_error("The data folder given on the command line is empty");
@@ -39,12 +37,10 @@ std::filesystem::path DataPaths::Choose(const std::optional<std::filesystem::pat
     return std::filesystem::path(home) / ".local" / "share" / GameFolder;
 }
 
-void DataPaths::EnsureFolder(const std::filesystem::path& folder)
-{
+void DataPaths::EnsureFolder(const std::filesystem::path& folder) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec)
-        throw std::runtime_error("Cannot create data folder '" + folder.string() + "': " + ec.message());
+    if (ec) throw std::runtime_error("Cannot create data folder '" + folder.string() + "': " + ec.message());
     if (!std::filesystem::is_directory(folder, ec))
         throw std::runtime_error("Data folder '" + folder.string() + "' exists but is not a folder");
 }

@@ -11,8 +11,7 @@ namespace Engine {
 
 Preferences::Preferences(std::filesystem::path file) : _file(std::move(file)) { Load(); }
 
-void Preferences::Load()
-{
+void Preferences::Load() {
     std::optional<std::string> text;
     try {
         text = AtomicFile::Read(_file);
@@ -20,14 +19,13 @@ void Preferences::Load()
         Log::Warning(std::string("Preferences not loaded: ") + e.what());
         return;
     }
-    if (!text)
-        return;
+    if (!text) return;
     try {
         LoadText(*text);
     } catch (const std::exception& e) {
         _values.clear();
-        std::string message = "Preferences file '" + _file.string() + "' is broken (" + e.what()
-            + "); starting with empty preferences";
+        std::string message = "Preferences file '" + _file.string() + "' is broken (" + e.what() +
+                              "); starting with empty preferences";
         try {
             message += ", broken file kept as '" + AtomicFile::QuarantineCorrupt(_file).string() + "'";
         } catch (const std::exception& moveError) {
@@ -37,11 +35,9 @@ void Preferences::Load()
     }
 }
 
-void Preferences::LoadText(const std::string& text)
-{
+void Preferences::LoadText(const std::string& text) {
     nlohmann::json document = nlohmann::json::parse(text);
-    if (!document.is_object())
-        throw std::runtime_error("top level is not an object");
+    if (!document.is_object()) throw std::runtime_error("top level is not an object");
     for (const auto& [key, value] : document.items()) {
         if (value.is_string())
             _values[key] = value.get<std::string>();
@@ -50,14 +46,12 @@ void Preferences::LoadText(const std::string& text)
     }
 }
 
-std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const
-{
+std::string Preferences::GetString(std::string_view key, std::string_view defaultValue) const {
     auto found = _values.find(key);
     return found == _values.end() ? std::string(defaultValue) : found->second;
 }
 
-void Preferences::SetString(std::string_view key, std::string_view value)
-{
+void Preferences::SetString(std::string_view key, std::string_view value) {
     auto found = _values.find(key);
     if (found == _values.end())
         _values.emplace(std::string(key), std::string(value));
@@ -67,18 +61,14 @@ void Preferences::SetString(std::string_view key, std::string_view value)
 
 bool Preferences::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
 
-void Preferences::Remove(std::string_view key)
-{
+void Preferences::Remove(std::string_view key) {
     auto found = _values.find(key);
-    if (found != _values.end())
-        _values.erase(found);
+    if (found != _values.end()) _values.erase(found);
 }
 
-void Preferences::Save() const
-{
+void Preferences::Save() const {
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : _values)
-        document[key] = value;
+    for (const auto& [key, value] : _values) document[key] = value;
     // Replace rather than throw on text that is not UTF-8, so one bad value cannot block every save.
     AtomicFile::Write(_file, document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
 }

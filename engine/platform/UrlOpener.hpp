@@ -28,7 +28,8 @@ public:
 
 private:
     static bool IsWebUrl(std::string_view url);
-    static std::optional<std::string> ValidatePage(std::string_view page, const std::filesystem::path& assetsRoot);
+    static std::optional<std::string> ValidatePage(std::string_view page,
+                                                   const std::filesystem::path& assetsRoot);
     static bool SpawnXdgOpen(const std::string& target);
     static Launcher& CurrentLauncher();
 };

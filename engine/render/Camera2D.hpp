@@ -20,8 +20,8 @@ public:
 
     // Reference pixels per world unit.
     float PixelsPerUnit() const;
-    Vec2 ViewSize() const;  // world units
-    Rect ViewRect() const;  // world units
+    Vec2 ViewSize() const; // world units
+    Rect ViewRect() const; // world units
     Vec2 WorldToScreen(Vec2 world) const;
     Vec2 ScreenToWorld(Vec2 screen) const;
 

@@ -77,7 +77,8 @@ struct DrawContext::Impl {
                 ++it;
             }
         }
-        std::erase_if(texts, [this](const auto& kv) { return kv.second.lastFrame + kTextUnusedFrames < frameIndex; });
+        std::erase_if(
+            texts, [this](const auto& kv) { return kv.second.lastFrame + kTextUnusedFrames < frameIndex; });
     }
 
     SDL_Texture* Upload(const Sprite& sprite, bool silhouette) {
@@ -88,8 +89,9 @@ struct DrawContext::Impl {
             for (std::size_t i = 0; i < white.size(); i += 4) white[i] = white[i + 1] = white[i + 2] = 255;
             pixels = white.data();
         }
-        SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), sprite.Width(), sprite.Height(),
-                                                              32, sprite.Width() * 4, SDL_PIXELFORMAT_RGBA32));
+        SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), sprite.Width(),
+                                                              sprite.Height(), 32, sprite.Width() * 4,
+                                                              SDL_PIXELFORMAT_RGBA32));
         SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface.get()) : nullptr;
         if (!texture) {
             Log::Error("Cannot make a texture for sprite \"" + sprite.Name() + "\": " + SDL_GetError());
@@ -127,7 +129,8 @@ struct DrawContext::Impl {
     }
 
     void Plain(const DrawQuad& q, const SDL_FRect& dst, const SDL_FPoint& center) {
-        const Color c = q.flash > 0.0f ? Mix(q.color, q.flashColor, std::clamp(q.flash, 0.0f, 1.0f)) : q.color;
+        const Color c =
+            q.flash > 0.0f ? Mix(q.color, q.flashColor, std::clamp(q.flash, 0.0f, 1.0f)) : q.color;
         if (q.rotation == 0.0f) {
             const SDL_Color sc = ToSdl(c);
             SDL_SetRenderDrawColor(renderer, sc.r, sc.g, sc.b, sc.a);
@@ -138,7 +141,8 @@ struct DrawContext::Impl {
         const float r = q.rotation * kDegToRad;
         const float cs = std::cos(r), sn = std::sin(r);
         const SDL_FPoint origin{dst.x + center.x, dst.y + center.y};
-        const SDL_FPoint corners[4] = {{dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h}, {dst.x, dst.y + dst.h}};
+        const SDL_FPoint corners[4] = {
+            {dst.x, dst.y}, {dst.x + dst.w, dst.y}, {dst.x + dst.w, dst.y + dst.h}, {dst.x, dst.y + dst.h}};
         SDL_Vertex v[4];
         for (int i = 0; i < 4; ++i) {
             const float dx = corners[i].x - origin.x, dy = corners[i].y - origin.y;
@@ -148,17 +152,20 @@ struct DrawContext::Impl {
         SDL_RenderGeometry(renderer, nullptr, v, 4, indices, 6);
     }
 
-    void Textured(const Sprite& sprite, const DrawQuad& q, const SDL_FRect& dst, const SDL_FPoint& center, int flip) {
+    void Textured(const Sprite& sprite, const DrawQuad& q, const SDL_FRect& dst, const SDL_FPoint& center,
+                  int flip) {
         TextureEntry* entry = Entry(sprite);
         if (!entry) return;
         SDL_Rect src{0, 0, sprite.Width(), sprite.Height()};
         if (q.source) {
             src = {static_cast<int>(std::lround(q.source->x)), static_cast<int>(std::lround(q.source->y)),
-                   static_cast<int>(std::lround(q.source->width)), static_cast<int>(std::lround(q.source->height))};
+                   static_cast<int>(std::lround(q.source->width)),
+                   static_cast<int>(std::lround(q.source->height))};
             if (src.w <= 0 || src.h <= 0) return;
         }
         const float flash = std::clamp(q.flash, 0.0f, 1.0f);
-        const SDL_Color tint = ToSdl({q.color.r * (1.0f - flash), q.color.g * (1.0f - flash), q.color.b * (1.0f - flash), q.color.a});
+        const SDL_Color tint = ToSdl(
+            {q.color.r * (1.0f - flash), q.color.g * (1.0f - flash), q.color.b * (1.0f - flash), q.color.a});
         SDL_SetTextureColorMod(entry->texture, tint.r, tint.g, tint.b);
         SDL_SetTextureAlphaMod(entry->texture, tint.a);
         const auto sdlFlip = static_cast<SDL_RendererFlip>(flip);
@@ -168,7 +175,8 @@ struct DrawContext::Impl {
         // darkened first pass this is lerp(texel * tint, flashColor, flash).
         SDL_Texture* white = Silhouette(*entry, sprite);
         if (!white) return;
-        const SDL_Color add = ToSdl({q.flashColor.r * flash, q.flashColor.g * flash, q.flashColor.b * flash, q.color.a});
+        const SDL_Color add =
+            ToSdl({q.flashColor.r * flash, q.flashColor.g * flash, q.flashColor.b * flash, q.color.a});
         SDL_SetTextureColorMod(white, add.r, add.g, add.b);
         SDL_SetTextureAlphaMod(white, add.a);
         SDL_RenderCopyExF(renderer, white, &src, &dst, -q.rotation, &center, sdlFlip);
@@ -177,8 +185,9 @@ struct DrawContext::Impl {
     static std::string TextKey(std::string_view text, const TextStyle& s, float pixelScale, int wrap) {
         std::string key(text);
         key += '\x1f';
-        for (float v : {s.size * pixelScale, s.color.r, s.color.g, s.color.b, s.lineSpacing, s.outlineWidth * pixelScale,
-                        s.outlineColor.r, s.outlineColor.g, s.outlineColor.b, s.outlineColor.a})
+        for (float v : {s.size * pixelScale, s.color.r, s.color.g, s.color.b, s.lineSpacing,
+                        s.outlineWidth * pixelScale, s.outlineColor.r, s.outlineColor.g, s.outlineColor.b,
+                        s.outlineColor.a})
             AppendNumber(key, v);
         key += std::to_string(wrap);
         key += s.bold ? 'b' : '-';
@@ -262,7 +271,8 @@ void DrawContext::DrawSprite(const Sprite* sprite, const DrawQuad& q) {
     _impl->Textured(*sprite, q, dst, center, flip);
 }
 
-void DrawContext::DrawTriangles(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices) {
+void DrawContext::DrawTriangles(const Sprite* sprite, std::span<const Vertex> vertices,
+                                std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) return;
     SDL_Texture* texture = nullptr;
     if (sprite) {
@@ -320,7 +330,8 @@ void DrawContext::SetClip(const std::optional<Rect>& clip) {
         const float s = Scale();
         const SDL_FPoint tl = _impl->Out({clip->x, clip->YMax()});
         const int x0 = static_cast<int>(std::floor(tl.x)), y0 = static_cast<int>(std::floor(tl.y));
-        const int x1 = static_cast<int>(std::ceil(tl.x + clip->width * s)), y1 = static_cast<int>(std::ceil(tl.y + clip->height * s));
+        const int x1 = static_cast<int>(std::ceil(tl.x + clip->width * s)),
+                  y1 = static_cast<int>(std::ceil(tl.y + clip->height * s));
         SDL_Rect wanted{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
         SDL_Rect both;
         rect = SDL_IntersectRect(&rect, &wanted, &both) ? both : SDL_Rect{f.X(), f.Y(), 0, 0};

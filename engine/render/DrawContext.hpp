@@ -21,10 +21,10 @@ class Sprite;
 class DrawContext {
 public:
     struct Stats {
-        std::size_t textures = 0;       // sprite textures alive
-        std::size_t texts = 0;          // cached text images
+        std::size_t textures = 0;         // sprite textures alive
+        std::size_t texts = 0;            // cached text images
         std::uint64_t rasterizations = 0; // text images made since start
-        std::uint64_t uploads = 0;      // sprite textures made since start
+        std::uint64_t uploads = 0;        // sprite textures made since start
     };
 
     // `sdlRenderer` is the SDL_Renderer* to draw with (kept opaque so no SDL type leaks into

@@ -80,8 +80,9 @@ struct Font::Impl {
     }
 
     void CloseOldest() {
-        auto oldest = std::min_element(faces.begin(), faces.end(),
-                                       [](const auto& a, const auto& b) { return a.second.lastUse < b.second.lastUse; });
+        auto oldest = std::min_element(faces.begin(), faces.end(), [](const auto& a, const auto& b) {
+            return a.second.lastUse < b.second.lastUse;
+        });
         TTF_CloseFont(oldest->second.font);
         faces.erase(oldest);
     }
@@ -94,7 +95,8 @@ Font::Files Font::FindDefault() {
         files.regular = FcMatch("NanumGothic:lang=ko");
         files.bold = FcMatch("NanumGothic:style=Bold:lang=ko");
         if (files.regular.empty())
-            throw std::runtime_error("No font for text: NanumGothic is missing (install the Debian package fonts-nanum)");
+            throw std::runtime_error(
+                "No font for text: NanumGothic is missing (install the Debian package fonts-nanum)");
         Log::Warning("NanumGothic is not in " + std::string(kNanumDir) + "; using " + files.regular.string());
     }
     if (!IsFile(files.bold)) files.bold.clear();
@@ -103,7 +105,8 @@ Font::Files Font::FindDefault() {
 
 Font::Font(Files files) {
     // TTF_Init counts its users, so every Font pairs it with the TTF_Quit in ~Impl.
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("Cannot start the font engine: ") + TTF_GetError());
+    if (TTF_Init() != 0)
+        throw std::runtime_error(std::string("Cannot start the font engine: ") + TTF_GetError());
     _impl = std::make_unique<Impl>();
     _impl->files = std::move(files);
     _impl->Get(16, false, 0); // fail now, with the file's name, rather than at the first label

@@ -41,7 +41,8 @@ void LineRenderer::Draw(DrawContext& context, const Camera2D& camera) {
     world.reserve(_points.size() + 1);
     for (const Vec2& p : _points) world.push_back(_useWorldSpace ? p : GetNode().TransformPoint(p));
     std::vector<float> along(world.size(), 0.0f);
-    for (std::size_t i = 1; i < world.size(); ++i) along[i] = along[i - 1] + Vec2::Distance(world[i - 1], world[i]);
+    for (std::size_t i = 1; i < world.size(); ++i)
+        along[i] = along[i - 1] + Vec2::Distance(world[i - 1], world[i]);
     const float total = along.back() + (_loop ? Vec2::Distance(world.back(), world.front()) : 0.0f);
 
     std::vector<Vertex> vertices;

@@ -20,12 +20,18 @@ public:
     float Width() const { return _width; }
     // Sets both the start and end width (world units).
     void SetWidth(float width) { _width = _endWidth = width; }
-    void SetWidths(float start, float end) { _width = start; _endWidth = end; }
+    void SetWidths(float start, float end) {
+        _width = start;
+        _endWidth = end;
+    }
     float EndWidth() const { return _endWidth; }
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = _endColor = color; }
-    void SetColors(Color start, Color end) { _color = start; _endColor = end; }
+    void SetColors(Color start, Color end) {
+        _color = start;
+        _endColor = end;
+    }
     Color EndColor() const { return _endColor; }
 
     void Draw(DrawContext& context, const Camera2D& camera) override;

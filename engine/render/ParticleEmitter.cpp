@@ -32,7 +32,8 @@ void ParticleEmitter::Emit(int count) {
         Particle p;
         p.position = origin;
         p.velocity = Vec2{std::cos(angle), std::sin(angle)} * speed;
-        p.lifetime = std::max(0.01f, _settings.lifetime + Random(-_settings.lifetimeJitter, _settings.lifetimeJitter));
+        p.lifetime =
+            std::max(0.01f, _settings.lifetime + Random(-_settings.lifetimeJitter, _settings.lifetimeJitter));
         _particles.push_back(p);
     }
 }

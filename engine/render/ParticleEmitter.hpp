@@ -21,15 +21,15 @@ public:
         float lifetimeJitter = 0.0f; // +- seconds
         float speedMin = 1.0f;       // world units per second
         float speedMax = 2.0f;
-        float direction = 90.0f;     // degrees; 90 is up
-        float spread = 360.0f;       // width of the cone, degrees
-        Vec2 gravity{};              // world units per second squared
+        float direction = 90.0f; // degrees; 90 is up
+        float spread = 360.0f;   // width of the cone, degrees
+        Vec2 gravity{};          // world units per second squared
         Color startColor{};
         Color endColor{1.0f, 1.0f, 1.0f, 0.0f};
-        float startSize = 0.2f;      // world units
+        float startSize = 0.2f; // world units
         float endSize = 0.0f;
         int maxParticles = 256;
-        bool worldSpace = true;      // particles stay behind when the emitter moves
+        bool worldSpace = true; // particles stay behind when the emitter moves
     };
 
     struct Particle {

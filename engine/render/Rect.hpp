@@ -23,9 +23,13 @@ struct Rect {
     constexpr Vec2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
     // Edges are inclusive on the low side and exclusive on the high side, so two touching
     // rects never both contain a point on their shared edge.
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height;
+    }
 
-    static constexpr Rect FromMinMax(Vec2 min, Vec2 max) { return {min.x, min.y, max.x - min.x, max.y - min.y}; }
+    static constexpr Rect FromMinMax(Vec2 min, Vec2 max) {
+        return {min.x, min.y, max.x - min.x, max.y - min.y};
+    }
 
     // The overlap, or nullopt when the rects do not overlap.
     static std::optional<Rect> Intersect(const Rect& a, const Rect& b) {

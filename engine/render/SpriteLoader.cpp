@@ -30,17 +30,21 @@ void ApplyMetadata(Sprite& sprite, const nlohmann::ordered_json& meta, std::stri
         float b[4];
         if (ReadNumbers(*it, b, 4) && b[0] >= 0 && b[1] >= 0 && b[2] >= 0 && b[3] >= 0)
             sprite.SetBorder({b[0], b[1], b[2], b[3]});
-        else warn("border");
+        else
+            warn("border");
     }
     if (auto it = meta.find("pixelsPerUnit"); it != meta.end()) {
         if (it->is_number() && it->get<float>() > 0.0f && std::isfinite(it->get<float>()))
             sprite.SetPixelsPerUnit(it->get<float>());
-        else warn("pixelsPerUnit");
+        else
+            warn("pixelsPerUnit");
     }
     if (auto it = meta.find("pivot"); it != meta.end()) {
         float p[2];
-        if (ReadNumbers(*it, p, 2)) sprite.SetPivot({p[0], p[1]});
-        else warn("pivot");
+        if (ReadNumbers(*it, p, 2))
+            sprite.SetPivot({p[0], p[1]});
+        else
+            warn("pivot");
     }
 }
 

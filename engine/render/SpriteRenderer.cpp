@@ -22,7 +22,8 @@ void SpriteRenderer::Draw(DrawContext& context, const Camera2D& camera) {
     const Vec2 at = camera.WorldToScreen(GetNode().Position());
     // Skip what is plainly off screen; the bound is loose enough for any rotation and pivot.
     const float reach = std::fabs(size.x) + std::fabs(size.y);
-    if (at.x + reach < 0 || at.y + reach < 0 || at.x - reach > ReferenceFrame::Width || at.y - reach > ReferenceFrame::Height)
+    if (at.x + reach < 0 || at.y + reach < 0 || at.x - reach > ReferenceFrame::Width ||
+        at.y - reach > ReferenceFrame::Height)
         return;
     DrawQuad quad;
     quad.position = at;

@@ -1,6 +1,6 @@
 #pragma once
-#include "render/Renderer2D.hpp"
 #include "core/Vec2.hpp"
+#include "render/Renderer2D.hpp"
 #include <memory>
 
 namespace Engine {

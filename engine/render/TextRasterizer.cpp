@@ -71,18 +71,24 @@ struct LineBox {
 
 class Job {
 public:
-    Job(Font& font, const TextStyle& style, float pixelScale) : _font(font), _style(style), _scale(pixelScale) {}
+    Job(Font& font, const TextStyle& style, float pixelScale)
+        : _font(font), _style(style), _scale(pixelScale) {}
 
     std::shared_ptr<Sprite> Run(std::string_view text, int wrapWidth) {
-        TextRun base{"", Color{_style.color.r, _style.color.g, _style.color.b, 1.0f}, _style.size, _style.bold};
-        if (_style.richText) _runs = RichText::Parse(text, base);
-        else if (!text.empty()) _runs = {TextRun{std::string(text), base.color, base.size, base.bold}};
+        TextRun base{"", Color{_style.color.r, _style.color.g, _style.color.b, 1.0f}, _style.size,
+                     _style.bold};
+        if (_style.richText)
+            _runs = RichText::Parse(text, base);
+        else if (!text.empty())
+            _runs = {TextRun{std::string(text), base.color, base.size, base.bold}};
         if (_runs.empty()) _runs.push_back(base); // keeps metrics valid for an all-tag string
         auto measure = [this](std::string_view t, std::size_t r) {
             return static_cast<float>(_font.Measure(t, Px(r), _runs[r].bold));
         };
         _lines = TextWrapper::Wrap(_runs, _style.wrap ? static_cast<float>(wrapWidth) : 0.0f, measure);
-        _outline = _style.outlineWidth > 0.0f ? std::max(1, static_cast<int>(std::lround(_style.outlineWidth * _scale))) : 0;
+        _outline = _style.outlineWidth > 0.0f
+                       ? std::max(1, static_cast<int>(std::lround(_style.outlineWidth * _scale)))
+                       : 0;
         if (!Layout()) return nullptr;
         PixelCanvas canvas(_width, _height);
         if (_outline > 0) Draw(canvas, true);
@@ -119,7 +125,8 @@ private:
         }
         if (!anyText || widest <= 0.0f) return false;
         const int contentWidth = static_cast<int>(std::ceil(widest));
-        for (std::size_t i = 0; i < _lines.size(); ++i) _boxes[i].x = _outline + AlignX(contentWidth, _lines[i].width);
+        for (std::size_t i = 0; i < _lines.size(); ++i)
+            _boxes[i].x = _outline + AlignX(contentWidth, _lines[i].width);
         _width = std::min(TextRasterizer::MaxEdge, contentWidth + 2 * _outline);
         _height = std::min(TextRasterizer::MaxEdge, y + _outline);
         return true;
@@ -145,12 +152,14 @@ private:
                 const int y = box.top + (box.ascent - m.ascent) - (outlinePass ? _outline : 0);
                 Color color = outlinePass ? _style.outlineColor : run.color;
                 if (outlinePass) color.a *= run.color.a;
-                DrawPiece(canvas, piece.text, Px(piece.run), run.bold, outlinePass ? _outline : 0, color, x, y);
+                DrawPiece(canvas, piece.text, Px(piece.run), run.bold, outlinePass ? _outline : 0, color, x,
+                          y);
             }
         }
     }
 
-    void DrawPiece(PixelCanvas& canvas, const std::string& text, int px, bool bold, int outline, Color color, int x, int y) {
+    void DrawPiece(PixelCanvas& canvas, const std::string& text, int px, bool bold, int outline, Color color,
+                   int x, int y) {
         auto* font = static_cast<TTF_Font*>(_font.Handle(px, bold, outline));
         SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, text.c_str(), ToSdl(color)));
         if (!glyphs) {

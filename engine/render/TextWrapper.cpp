@@ -15,8 +15,10 @@ struct Token {
 };
 
 void AddToToken(Token& token, std::size_t run, std::string_view text) {
-    if (!token.parts.empty() && token.parts.back().run == run) token.parts.back().text.append(text);
-    else token.parts.push_back({run, std::string(text)});
+    if (!token.parts.empty() && token.parts.back().run == run)
+        token.parts.back().text.append(text);
+    else
+        token.parts.push_back({run, std::string(text)});
 }
 
 std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
@@ -28,7 +30,7 @@ std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
             const std::string_view cp = text.substr(i, len);
             i += len;
             if (cp == "\r") continue;
-            Token::Kind kind = cp == "\n"                ? Token::Kind::Newline
+            Token::Kind kind = cp == "\n"                  ? Token::Kind::Newline
                                : (cp == " " || cp == "\t") ? Token::Kind::Space
                                                            : Token::Kind::Word;
             if (kind == Token::Kind::Newline || tokens.empty() || tokens.back().kind != kind)
@@ -67,8 +69,10 @@ public:
             Wrap(token.parts.front().run);
             Put(token.parts);
         } else {
-            if (!empty) Wrap(token.parts.front().run);
-            else Put(_pendingSpaces);
+            if (!empty)
+                Wrap(token.parts.front().run);
+            else
+                Put(_pendingSpaces);
             PutByCharacters(token.parts);
         }
         _pendingSpaces.clear();
@@ -129,8 +133,10 @@ private:
     void Merge(TextWrapper::Line& line) const {
         std::vector<TextWrapper::Piece> merged;
         for (auto& piece : line.pieces) {
-            if (!merged.empty() && merged.back().run == piece.run) merged.back().text += piece.text;
-            else merged.push_back(std::move(piece));
+            if (!merged.empty() && merged.back().run == piece.run)
+                merged.back().text += piece.text;
+            else
+                merged.push_back(std::move(piece));
         }
         float x = 0.0f;
         for (auto& piece : merged) {
@@ -154,9 +160,12 @@ private:
 std::size_t TextWrapper::CodepointLength(std::string_view text, std::size_t i) {
     const auto lead = static_cast<unsigned char>(text[i]);
     std::size_t len = 1;
-    if (lead >= 0xF0 && lead < 0xF8) len = 4;
-    else if (lead >= 0xE0) len = lead < 0xF0 ? 3 : 1;
-    else if (lead >= 0xC0) len = 2;
+    if (lead >= 0xF0 && lead < 0xF8)
+        len = 4;
+    else if (lead >= 0xE0)
+        len = lead < 0xF0 ? 3 : 1;
+    else if (lead >= 0xC0)
+        len = 2;
     if (i + len > text.size()) return 1;
     for (std::size_t k = 1; k < len; ++k)
         if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return 1;

@@ -19,7 +19,7 @@ public:
     struct Piece {
         std::size_t run = 0; // index into the runs given to Wrap
         std::string text;
-        float x = 0.0f;      // offset from the line start
+        float x = 0.0f; // offset from the line start
         float width = 0.0f;
     };
 

@@ -62,10 +62,10 @@ struct Video::Impl {
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr; // headless target
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* frame = nullptr;   // windowed: the frame, drawn at its on-screen size
+    SDL_Texture* frame = nullptr; // windowed: the frame, drawn at its on-screen size
     int frameWidth = 0;
     int frameHeight = 0;
-    SDL_Rect screenRect{};          // where the frame goes in the window
+    SDL_Rect screenRect{}; // where the frame goes in the window
     std::unique_ptr<Font> font;
     std::unique_ptr<DrawContext> context;
     bool rendered = false;
@@ -141,7 +141,8 @@ struct Video::Impl {
         case SDL_APP_DIDENTERFOREGROUND: SetMinimised(false, events); break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetMinimised(true, events);
-            if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) SetMinimised(false, events);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                SetMinimised(false, events);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button != SDL_BUTTON_LEFT || !OnFrame(e.button.x, e.button.y)) break;
@@ -172,10 +173,12 @@ struct Video::Impl {
     }
 
     SDL_Surface* ReadFrame() {
-        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, frameWidth, frameHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* shot =
+            SDL_CreateRGBSurfaceWithFormat(0, frameWidth, frameHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!shot) return nullptr;
         SDL_SetRenderTarget(renderer, frame);
-        const int result = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
+        const int result =
+            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch);
         SDL_SetRenderTarget(renderer, nullptr);
         if (result != 0) {
             SDL_FreeSurface(shot);
@@ -192,17 +195,20 @@ std::unique_ptr<Video> Video::CreateWindowed(std::string title, int width, int h
     CheckSize(width, height);
     auto impl = std::make_unique<Impl>();
     impl->headless = false;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("Cannot start video: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw std::runtime_error(std::string("Cannot start video: ") + SDL_GetError());
     impl->videoStarted = true;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(impl->window, 90, 190);
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    impl->renderer =
+        SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!impl->renderer) {
         Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        impl->renderer =
+            SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!impl->renderer) throw std::runtime_error(std::string("Cannot create a renderer: ") + SDL_GetError());
     impl->Finish();
@@ -213,9 +219,11 @@ std::unique_ptr<Video> Video::CreateHeadless(int width, int height) {
     CheckSize(width, height);
     auto impl = std::make_unique<Impl>();
     impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!impl->surface) throw std::runtime_error(std::string("Cannot make the headless surface: ") + SDL_GetError());
+    if (!impl->surface)
+        throw std::runtime_error(std::string("Cannot make the headless surface: ") + SDL_GetError());
     impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
-    if (!impl->renderer) throw std::runtime_error(std::string("Cannot create the software renderer: ") + SDL_GetError());
+    if (!impl->renderer)
+        throw std::runtime_error(std::string("Cannot create the software renderer: ") + SDL_GetError());
     impl->Finish();
     return std::unique_ptr<Video>(new Video(std::move(impl)));
 }
@@ -249,7 +257,8 @@ void Video::Present() {
 void Video::SaveScreenshot(const std::filesystem::path& file) {
     Impl& I = *_impl;
     const std::string name = file.string();
-    if (!I.rendered) throw std::runtime_error("Cannot save screenshot '" + name + "': no frame has been rendered yet");
+    if (!I.rendered)
+        throw std::runtime_error("Cannot save screenshot '" + name + "': no frame has been rendered yet");
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     SDL_Surface* shot = I.headless ? I.surface : I.ReadFrame();

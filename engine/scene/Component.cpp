@@ -15,8 +15,10 @@ void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     if (!_node || !_node->ActiveInHierarchy()) return;
-    if (enabled) RunEnable();
-    else RunDisable();
+    if (enabled)
+        RunEnable();
+    else
+        RunDisable();
 }
 
 void Component::RunAwake() {

@@ -24,7 +24,8 @@ Node& Node::AddChild(std::string name) {
 std::unique_ptr<Node> Node::Detach() {
     if (!_parent) return nullptr;
     auto& siblings = _parent->_children;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     if (it == siblings.end()) return nullptr;
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
@@ -100,8 +101,10 @@ void Node::SetActive(bool active) {
     const bool parentActive = !_parent || _parent->ActiveInHierarchy();
     _activeSelf = active;
     if (!parentActive) return;
-    if (active) OnHierarchyActivated();
-    else OnHierarchyDeactivated();
+    if (active)
+        OnHierarchyActivated();
+    else
+        OnHierarchyDeactivated();
 }
 
 void Node::OnHierarchyActivated() {

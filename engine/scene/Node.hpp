@@ -29,7 +29,9 @@ public:
     void SetParent(Node& parent);
     const std::vector<std::unique_ptr<Node>>& Children() const { return _children; }
     std::size_t ChildCount() const { return _children.size(); }
-    Node* Child(std::size_t index) const { return index < _children.size() ? _children[index].get() : nullptr; }
+    Node* Child(std::size_t index) const {
+        return index < _children.size() ? _children[index].get() : nullptr;
+    }
     int SiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling() { SetSiblingIndex(static_cast<int>(1u << 30)); }
@@ -100,7 +102,6 @@ public:
 
     // Appends every live component at or below this node, in tree order.
     void CollectLive(std::vector<Component*>& out);
-
 
 private:
     friend class SceneManager;

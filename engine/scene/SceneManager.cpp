@@ -29,7 +29,9 @@ void SceneManager::SetCurrent(SceneManager* manager) {
     g_current = manager;
 }
 
-void SceneManager::Register(const std::string& name, Builder builder) { _builders[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+    _builders[name] = std::move(builder);
+}
 
 void SceneManager::LoadScene(const std::string& name) {
     if (!HasScene(name)) throw std::runtime_error("Unknown scene \"" + name + "\"");

@@ -15,7 +15,9 @@ struct DelayAwaiter {
     std::shared_ptr<Scheduler::Wait> wait;
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) { wait = Scheduler::Current().AddDelay(h, clock, seconds, token); }
+    void await_suspend(std::coroutine_handle<> h) {
+        wait = Scheduler::Current().AddDelay(h, clock, seconds, token);
+    }
     void await_resume() const {
         if (wait && wait->cancelled) throw OperationCanceledException();
     }
@@ -36,7 +38,9 @@ inline DelayAwaiter Delay(double seconds, Clock clock = Clock::Scaled, Cancellat
     return DelayAwaiter{seconds, clock, std::move(token), nullptr};
 }
 
-inline NextFrameAwaiter NextFrame(CancellationToken token = {}) { return NextFrameAwaiter{std::move(token), nullptr}; }
+inline NextFrameAwaiter NextFrame(CancellationToken token = {}) {
+    return NextFrameAwaiter{std::move(token), nullptr};
+}
 
 // Completes when every task has; fails with the first error met in list order.
 Task<void> WhenAll(std::vector<Task<void>> tasks);

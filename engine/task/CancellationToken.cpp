@@ -21,8 +21,9 @@ std::uint64_t CancellationToken::Register(std::function<void()> callback) const 
 void CancellationToken::Unregister(std::uint64_t id) const {
     if (!_state || id == 0) return;
     auto& list = _state->callbacks;
-    list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; }),
+        list.end());
 }
 
 } // namespace Engine

@@ -17,7 +17,8 @@ Scheduler::~Scheduler() {
 }
 
 Scheduler& Scheduler::Current() {
-    if (!g_current) throw std::logic_error("No scheduler is running: a delay was awaited outside the frame loop");
+    if (!g_current)
+        throw std::logic_error("No scheduler is running: a delay was awaited outside the frame loop");
     return *g_current;
 }
 
@@ -40,8 +41,8 @@ std::shared_ptr<Scheduler::Wait> Scheduler::Park(std::shared_ptr<Wait> wait) {
     return wait;
 }
 
-std::shared_ptr<Scheduler::Wait> Scheduler::AddDelay(std::coroutine_handle<> handle, Clock clock, double seconds,
-                                                     CancellationToken token) {
+std::shared_ptr<Scheduler::Wait> Scheduler::AddDelay(std::coroutine_handle<> handle, Clock clock,
+                                                     double seconds, CancellationToken token) {
     auto wait = std::make_shared<Wait>();
     wait->handle = handle;
     wait->clock = clock;
@@ -50,7 +51,8 @@ std::shared_ptr<Scheduler::Wait> Scheduler::AddDelay(std::coroutine_handle<> han
     return Park(std::move(wait));
 }
 
-std::shared_ptr<Scheduler::Wait> Scheduler::AddNextFrame(std::coroutine_handle<> handle, CancellationToken token) {
+std::shared_ptr<Scheduler::Wait> Scheduler::AddNextFrame(std::coroutine_handle<> handle,
+                                                         CancellationToken token) {
     auto wait = std::make_shared<Wait>();
     wait->handle = handle;
     wait->due = -1.0;
@@ -68,7 +70,8 @@ bool Scheduler::IsDue(const Wait& wait) const {
 
 void Scheduler::Update() {
     std::vector<std::shared_ptr<Wait>> due;
-    auto split = std::stable_partition(_waits.begin(), _waits.end(), [this](const auto& w) { return !IsDue(*w); });
+    auto split =
+        std::stable_partition(_waits.begin(), _waits.end(), [this](const auto& w) { return !IsDue(*w); });
     due.assign(std::make_move_iterator(split), std::make_move_iterator(_waits.end()));
     _waits.erase(split, _waits.end());
     for (auto& wait : due) {

@@ -27,7 +27,7 @@ public:
     struct Wait {
         std::coroutine_handle<> handle;
         Clock clock = Clock::Scaled;
-        double due = 0.0;        // in the clock's seconds; negative means "next frame"
+        double due = 0.0; // in the clock's seconds; negative means "next frame"
         bool cancelled = false;
         CancellationToken token;
         std::uint64_t registration = 0;

@@ -38,7 +38,9 @@ template <class T>
 struct Promise : PromiseBase<T> {
     Task<T> get_return_object();
     template <class U>
-    void return_value(U&& v) { this->state->value.emplace(std::forward<U>(v)); }
+    void return_value(U&& v) {
+        this->state->value.emplace(std::forward<U>(v));
+    }
 };
 
 template <>
@@ -80,8 +82,10 @@ public:
         void await_suspend(std::coroutine_handle<> h) noexcept { state->continuation = h; }
         T await_resume() const {
             if (!state) {
-                if constexpr (std::is_void_v<T>) return;
-                else return T{};
+                if constexpr (std::is_void_v<T>)
+                    return;
+                else
+                    return T{};
             }
             state->RethrowIfFailed();
             if constexpr (!std::is_void_v<T>) return std::move(*state->value);
@@ -97,7 +101,9 @@ private:
 
 namespace Detail {
 template <class T>
-Task<T> Promise<T>::get_return_object() { return Task<T>(this->state); }
+Task<T> Promise<T>::get_return_object() {
+    return Task<T>(this->state);
+}
 inline Task<void> Promise<void>::get_return_object() { return Task<void>(this->state); }
 } // namespace Detail
 

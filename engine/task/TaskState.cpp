@@ -24,8 +24,7 @@ void TaskStateBase::SetError(std::exception_ptr e) {
         std::rethrow_exception(e);
     } catch (const OperationCanceledException&) {
         canceled = true;
-    } catch (...) {
-    }
+    } catch (...) {}
 }
 
 std::coroutine_handle<> TaskStateBase::TakeContinuation() {

@@ -43,13 +43,16 @@ Sequence& Sequence::InsertCallback(float at, std::function<void()> callback) {
     return *this;
 }
 
-Sequence& Sequence::AppendCallback(std::function<void()> callback) { return InsertCallback(_length, std::move(callback)); }
+Sequence& Sequence::AppendCallback(std::function<void()> callback) {
+    return InsertCallback(_length, std::move(callback));
+}
 
 bool Sequence::Goto(float time) {
     const float local = std::min(time, TotalDuration());
     for (auto& item : _items) {
         if (local < item.at) continue;
-        if (item.tween) item.tween->Goto(local - item.at);
+        if (item.tween)
+            item.tween->Goto(local - item.at);
         else if (!item.fired) {
             item.fired = true;
             SafeCall("Sequence callback", item.callback);

@@ -50,7 +50,9 @@ void Tween::Kill(bool complete) {
     _killed = true;
 }
 
-float Tween::TotalDuration() const { return _delay + Duration() * static_cast<float>(_loops < 0 ? 1 : _loops); }
+float Tween::TotalDuration() const {
+    return _delay + Duration() * static_cast<float>(_loops < 0 ? 1 : _loops);
+}
 
 bool Tween::Goto(float time) {
     if (_finished) return true;

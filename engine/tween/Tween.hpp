@@ -16,17 +16,38 @@ public:
     virtual ~Tween() = default;
 
     // Interpolates from -> to over duration seconds, calling setter with each value.
-    static std::shared_ptr<Tween> Value(float from, float to, float duration, std::function<void(float)> setter);
+    static std::shared_ptr<Tween> Value(float from, float to, float duration,
+                                        std::function<void(float)> setter);
     // Calls the callback once after the delay (seconds).
     static std::shared_ptr<Tween> DelayedCall(float delay, std::function<void()> callback);
 
-    Tween& SetEase(Ease ease) { _ease = ease; return *this; }
-    Tween& SetDelay(float seconds) { _delay = seconds; return *this; }
+    Tween& SetEase(Ease ease) {
+        _ease = ease;
+        return *this;
+    }
+    Tween& SetDelay(float seconds) {
+        _delay = seconds;
+        return *this;
+    }
     // loops < 0 repeats for ever.
-    Tween& SetLoops(int loops, LoopType type = LoopType::Restart) { _loops = loops; _loopType = type; return *this; }
-    Tween& SetUnscaled(bool unscaled) { _unscaled = unscaled; return *this; }
-    Tween& SetLink(const Object& owner) { _link = owner.LifeToken(); _linked = true; return *this; }
-    Tween& OnComplete(std::function<void()> callback) { _onComplete = std::move(callback); return *this; }
+    Tween& SetLoops(int loops, LoopType type = LoopType::Restart) {
+        _loops = loops;
+        _loopType = type;
+        return *this;
+    }
+    Tween& SetUnscaled(bool unscaled) {
+        _unscaled = unscaled;
+        return *this;
+    }
+    Tween& SetLink(const Object& owner) {
+        _link = owner.LifeToken();
+        _linked = true;
+        return *this;
+    }
+    Tween& OnComplete(std::function<void()> callback) {
+        _onComplete = std::move(callback);
+        return *this;
+    }
 
     // Stops the tween; with complete = true it first jumps to its end and runs OnComplete.
     void Kill(bool complete = false);
@@ -53,7 +74,6 @@ protected:
     float _duration = 0.0f;
 
 private:
-
     std::function<void(float)> _setter;
     float _from = 0.0f;
     float _to = 0.0f;

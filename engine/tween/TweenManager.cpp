@@ -26,7 +26,8 @@ void TweenManager::SetCurrent(TweenManager* manager) {
 }
 
 void TweenManager::Add(std::shared_ptr<Tween> tween) {
-    if (tween && std::find(_tweens.begin(), _tweens.end(), tween) == _tweens.end()) _tweens.push_back(std::move(tween));
+    if (tween && std::find(_tweens.begin(), _tweens.end(), tween) == _tweens.end())
+        _tweens.push_back(std::move(tween));
 }
 
 void TweenManager::Remove(const std::shared_ptr<Tween>& tween) { std::erase(_tweens, tween); }

@@ -18,7 +18,8 @@ Rect Canvas::RootRect() const {
 std::optional<CanvasSpace> Canvas::Space(const Camera2D* camera) const {
     if (_mode == RenderMode::ScreenSpace) return CanvasSpace{};
     if (!camera) return std::nullopt;
-    return CanvasSpace{_worldUnitsPerPixel * camera->PixelsPerUnit(), camera->WorldToScreen(GetNode().Position())};
+    return CanvasSpace{_worldUnitsPerPixel * camera->PixelsPerUnit(),
+                       camera->WorldToScreen(GetNode().Position())};
 }
 
 std::vector<Canvas*> Canvas::CollectLive(SceneManager& scenes) {

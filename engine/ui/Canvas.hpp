@@ -24,7 +24,9 @@ public:
     RenderMode Mode() const { return _mode; }
     void SetMode(RenderMode mode) { _mode = mode; }
     float WorldUnitsPerPixel() const { return _worldUnitsPerPixel; }
-    void SetWorldUnitsPerPixel(float units) { if (units > 0.0f) _worldUnitsPerPixel = units; }
+    void SetWorldUnitsPerPixel(float units) {
+        if (units > 0.0f) _worldUnitsPerPixel = units;
+    }
 
     // The canvas rect in its own units.
     Rect RootRect() const;

@@ -11,7 +11,9 @@ struct CanvasSpace {
     Vec2 offset{};
 
     Vec2 ToReference(Vec2 p) const { return offset + p * scale; }
-    Rect ToReference(const Rect& r) const { return {offset.x + r.x * scale, offset.y + r.y * scale, r.width * scale, r.height * scale}; }
+    Rect ToReference(const Rect& r) const {
+        return {offset.x + r.x * scale, offset.y + r.y * scale, r.width * scale, r.height * scale};
+    }
     Vec2 FromReference(Vec2 p) const { return scale != 0.0f ? (p - offset) / scale : Vec2{}; }
 };
 

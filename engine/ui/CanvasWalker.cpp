@@ -54,7 +54,8 @@ private:
         const Rect rect = _space.ToReference(frame.rect);
         if (auto* graphic = Live<Graphic>(node)) {
             const float zoom = std::min(std::fabs(frame.scale.x), std::fabs(frame.scale.y));
-            _visitor({*graphic, node, rect, state.alpha, _space.scale, zoom, state.clip, state.blocks, state.interactable});
+            _visitor({*graphic, node, rect, state.alpha, _space.scale, zoom, state.clip, state.blocks,
+                      state.interactable});
         }
         if (Live<RectMask>(node)) {
             const auto inside = state.clip ? Rect::Intersect(*state.clip, rect) : std::optional<Rect>(rect);

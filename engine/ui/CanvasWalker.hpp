@@ -18,7 +18,7 @@ public:
     struct Visit {
         Graphic& graphic;
         Node& node;
-        Rect rect;                // reference pixels
+        Rect rect; // reference pixels
         float alpha;
         float unitScale;          // reference pixels per canvas unit
         float zoom;               // accumulated LocalScale of the node

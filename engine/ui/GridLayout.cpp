@@ -36,7 +36,9 @@ void GridLayout::Apply() {
     const float top = pad.top + (size.y - pad.top - pad.bottom - block.y) * AlignY();
     for (int i = 0; i < count; ++i) {
         const int col = i % columns, row = i / columns;
-        Place(*children[i], {left + col * (_cellSize.x + _cellSpacing.x), top + row * (_cellSize.y + _cellSpacing.y)}, _cellSize);
+        Place(*children[i],
+              {left + col * (_cellSize.x + _cellSpacing.x), top + row * (_cellSize.y + _cellSpacing.y)},
+              _cellSize);
     }
 }
 

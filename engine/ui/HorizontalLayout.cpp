@@ -1,6 +1,6 @@
 #include "ui/HorizontalLayout.hpp"
-#include "ui/RectTransform.hpp"
 #include "scene/Node.hpp"
+#include "ui/RectTransform.hpp"
 
 namespace Engine {
 

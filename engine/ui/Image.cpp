@@ -34,7 +34,9 @@ void FitBorders(float& a, float& b, float span) {
 
 } // namespace
 
-void Image::SetFillAmount(float amount) { _fillAmount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f; }
+void Image::SetFillAmount(float amount) {
+    _fillAmount = std::isfinite(amount) ? std::clamp(amount, 0.0f, 1.0f) : 0.0f;
+}
 
 void Image::Draw(DrawContext& context, const DrawArgs& args) {
     Color color = GetColor();
@@ -44,19 +46,24 @@ void Image::Draw(DrawContext& context, const DrawArgs& args) {
     if (!(rect.width > 0.0f) || !(rect.height > 0.0f)) return;
     if (_fillMethod != FillMethod::None && _fillAmount < 1.0f) {
         if (_fillAmount <= 0.0f) return;
-        if (_fillMethod == FillMethod::Radial) DrawRadialFill(context, rect, color);
-        else DrawLinearFill(context, rect, color);
+        if (_fillMethod == FillMethod::Radial)
+            DrawRadialFill(context, rect, color);
+        else
+            DrawLinearFill(context, rect, color);
         return;
     }
-    if (_sprite && _sliced && _sprite->HasBorder()) return DrawSliced(context, rect, color, args.unitScale * args.zoom);
+    if (_sprite && _sliced && _sprite->HasBorder())
+        return DrawSliced(context, rect, color, args.unitScale * args.zoom);
     context.DrawSprite(_sprite.get(), Quad(rect, color));
 }
 
 Rect Image::AspectFitted(const Rect& rect) const {
     const float aspect = static_cast<float>(_sprite->Width()) / static_cast<float>(_sprite->Height());
     float w = rect.width, h = rect.height;
-    if (w / h > aspect) w = h * aspect;
-    else h = w / aspect;
+    if (w / h > aspect)
+        w = h * aspect;
+    else
+        h = w / aspect;
     return {rect.x + (rect.width - w) * 0.5f, rect.y + (rect.height - h) * 0.5f, w, h};
 }
 
@@ -64,7 +71,8 @@ void Image::DrawSliced(DrawContext& context, const Rect& rect, Color color, floa
     const Sprite& sprite = *_sprite;
     const Sprite::Border& b = sprite.GetBorder();
     const float toCanvas = kReferencePixelsPerUnit / sprite.PixelsPerUnit() * unitScale;
-    float left = b.left * toCanvas, right = b.right * toCanvas, bottom = b.bottom * toCanvas, top = b.top * toCanvas;
+    float left = b.left * toCanvas, right = b.right * toCanvas, bottom = b.bottom * toCanvas,
+          top = b.top * toCanvas;
     FitBorders(left, right, rect.width);
     FitBorders(bottom, top, rect.height);
     const float W = static_cast<float>(sprite.Width()), H = static_cast<float>(sprite.Height());
@@ -77,7 +85,8 @@ void Image::DrawSliced(DrawContext& context, const Rect& rect, Color color, floa
         for (int col = 0; col < 3; ++col) {
             const Rect dest{dx[col], dy[row], dx[col + 1] - dx[col], dy[row + 1] - dy[row]};
             const Rect source{sx[col], sy[row + 1], sx[col + 1] - sx[col], sy[row] - sy[row + 1]};
-            if (dest.width <= 0.0f || dest.height <= 0.0f || source.width <= 0.0f || source.height <= 0.0f) continue;
+            if (dest.width <= 0.0f || dest.height <= 0.0f || source.width <= 0.0f || source.height <= 0.0f)
+                continue;
             context.DrawSprite(&sprite, Quad(dest, color, source));
         }
     }
@@ -100,7 +109,8 @@ void Image::DrawLinearFill(DrawContext& context, Rect rect, Color color) {
         source.height = H * _fillAmount;
         if (!_fillReversed) source.y = H - source.height; // from the bottom: the image's lower rows
     }
-    context.DrawSprite(_sprite.get(), Quad(rect, color, _sprite ? std::optional<Rect>(source) : std::nullopt));
+    context.DrawSprite(_sprite.get(),
+                       Quad(rect, color, _sprite ? std::optional<Rect>(source) : std::nullopt));
 }
 
 void Image::DrawRadialFill(DrawContext& context, const Rect& rect, Color color) {
@@ -121,12 +131,14 @@ void Image::DrawRadialFill(DrawContext& context, const Rect& rect, Color color) 
     for (float s : steps) {
         const float a = angleAt(s);
         const Vec2 d{std::cos(a), std::sin(a)};
-        const float t = std::min(std::fabs(d.x) > 1e-6f ? hw / std::fabs(d.x) : 1e9f, std::fabs(d.y) > 1e-6f ? hh / std::fabs(d.y) : 1e9f);
+        const float t = std::min(std::fabs(d.x) > 1e-6f ? hw / std::fabs(d.x) : 1e9f,
+                                 std::fabs(d.y) > 1e-6f ? hh / std::fabs(d.y) : 1e9f);
         const Vec2 p = c + d * t;
         vertices.push_back({p, color, {(p.x - rect.x) / rect.width, 1.0f - (p.y - rect.y) / rect.height}});
     }
     std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
+        indices.insert(indices.end(), {0, i, i + 1});
     context.DrawTriangles(_sprite.get(), vertices, indices);
 }
 

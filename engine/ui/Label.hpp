@@ -17,7 +17,9 @@ public:
     void SetText(std::string text) { _text = std::move(text); }
 
     float FontSize() const { return _style.size; }
-    void SetFontSize(float size) { if (size > 0.0f) _style.size = size; }
+    void SetFontSize(float size) {
+        if (size > 0.0f) _style.size = size;
+    }
     bool Bold() const { return _style.bold; }
     void SetBold(bool bold) { _style.bold = bold; }
     TextAlign Alignment() const { return _style.align; }
@@ -29,7 +31,9 @@ public:
     bool Wrap() const { return _style.wrap; }
     void SetWrap(bool wrap) { _style.wrap = wrap; }
     float LineSpacing() const { return _style.lineSpacing; }
-    void SetLineSpacing(float spacing) { if (spacing > 0.0f) _style.lineSpacing = spacing; }
+    void SetLineSpacing(float spacing) {
+        if (spacing > 0.0f) _style.lineSpacing = spacing;
+    }
     float OutlineWidth() const { return _style.outlineWidth; }
     Color OutlineColor() const { return _style.outlineColor; }
     void SetOutline(float width, Color color = {0.0f, 0.0f, 0.0f, 0.85f});

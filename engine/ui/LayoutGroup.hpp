@@ -21,7 +21,17 @@ public:
         float top = 0.0f;
         float bottom = 0.0f;
     };
-    enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+    enum class Alignment {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
 
     const Padding& GetPadding() const { return _padding; }
     void SetPadding(Padding padding) { _padding = padding; }

@@ -84,7 +84,8 @@ void PointerRouter::Move(Vec2 p) {
         _dragging = true;
         if (_press && _press.Get() != _drag.Get()) {
             // The drag takes the press over: release it, and no click will follow.
-            if (auto* handler = As<IPointerHandler>(_press)) SafeCall("OnPointerUp", [&] { handler->OnPointerUp(data); });
+            if (auto* handler = As<IPointerHandler>(_press))
+                SafeCall("OnPointerUp", [&] { handler->OnPointerUp(data); });
             _press.Reset();
             _clickable = false;
         }
@@ -103,9 +104,11 @@ void PointerRouter::Up(Vec2 p, SceneManager& scenes) {
     _down = _dragging = _clickable = false;
     _press.Reset();
     _drag.Reset();
-    if (auto* handler = As<IPointerHandler>(press)) SafeCall("OnPointerUp", [&] { handler->OnPointerUp(data); });
+    if (auto* handler = As<IPointerHandler>(press))
+        SafeCall("OnPointerUp", [&] { handler->OnPointerUp(data); });
     if (clickable && press && Resolve(p, scenes).press == press.Get()) {
-        if (auto* handler = As<IPointerHandler>(press)) SafeCall("OnPointerClick", [&] { handler->OnPointerClick(data); });
+        if (auto* handler = As<IPointerHandler>(press))
+            SafeCall("OnPointerClick", [&] { handler->OnPointerClick(data); });
     }
     if (dragging)
         if (auto* handler = As<IDragHandler>(drag)) SafeCall("OnEndDrag", [&] { handler->OnEndDrag(data); });
@@ -119,7 +122,8 @@ void PointerRouter::Cancel() {
     _down = _dragging = _clickable = false;
     _press.Reset();
     _drag.Reset();
-    if (auto* handler = As<IPointerHandler>(press)) SafeCall("OnPointerUp", [&] { handler->OnPointerUp(data); });
+    if (auto* handler = As<IPointerHandler>(press))
+        SafeCall("OnPointerUp", [&] { handler->OnPointerUp(data); });
     if (dragging)
         if (auto* handler = As<IDragHandler>(drag)) SafeCall("OnEndDrag", [&] { handler->OnEndDrag(data); });
 }

@@ -35,7 +35,8 @@ RectTransform::Frame RectTransform::Compute(const Frame& parent, bool scaled) co
 
 RectTransform::Frame RectTransform::FrameOf(const Node& node, bool scaled) {
     if (auto* canvas = node.GetComponent<Canvas>()) return {canvas->RootRect(), {1.0f, 1.0f}};
-    const Frame parent = node.Parent() ? FrameOf(*node.Parent(), scaled) : Frame{ReferenceFrame::Bounds(), {1.0f, 1.0f}};
+    const Frame parent =
+        node.Parent() ? FrameOf(*node.Parent(), scaled) : Frame{ReferenceFrame::Bounds(), {1.0f, 1.0f}};
     if (auto* rt = node.GetComponent<RectTransform>()) return rt->Compute(parent, scaled);
     return parent;
 }

@@ -18,7 +18,7 @@ namespace Engine {
 class RectTransform : public Component {
 public:
     struct Frame {
-        Rect rect;               // after every scale
+        Rect rect;              // after every scale
         Vec2 scale{1.0f, 1.0f}; // product of the scales down to this node
     };
 

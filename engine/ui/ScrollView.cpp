@@ -6,7 +6,9 @@
 namespace Engine {
 
 namespace {
-RectTransform* ContentRect(const Ref<Node>& content) { return content ? content->GetComponent<RectTransform>() : nullptr; }
+RectTransform* ContentRect(const Ref<Node>& content) {
+    return content ? content->GetComponent<RectTransform>() : nullptr;
+}
 } // namespace
 
 Vec2 ScrollView::MaxScrollOffset() const {

@@ -51,7 +51,8 @@ Node& UiBuilder::Image(std::string name, const UiRect& rect, Color color) {
     return Panel(std::move(name), rect, color, nullptr);
 }
 
-Node& UiBuilder::Label(std::string name, const UiRect& rect, std::string text, float size, Color color, TextAlign align) {
+Node& UiBuilder::Label(std::string name, const UiRect& rect, std::string text, float size, Color color,
+                       TextAlign align) {
     Node& node = Make(std::move(name), rect);
     auto& label = node.AddComponent<Engine::Label>();
     label.SetText(std::move(text));
@@ -62,14 +63,17 @@ Node& UiBuilder::Label(std::string name, const UiRect& rect, std::string text, f
     return node;
 }
 
-Node& UiBuilder::MakeButton(std::string name, const UiRect& rect, std::shared_ptr<Sprite> sprite, Color color, std::string caption) {
+Node& UiBuilder::MakeButton(std::string name, const UiRect& rect, std::shared_ptr<Sprite> sprite, Color color,
+                            std::string caption) {
     Node& node = Panel(std::move(name), rect, color, std::move(sprite));
     node.AddComponent<Engine::Button>();
-    if (!caption.empty()) Under(node).Label("Label", UiRect::Fill(), std::move(caption), 0.0f, _defaults.textColor);
+    if (!caption.empty())
+        Under(node).Label("Label", UiRect::Fill(), std::move(caption), 0.0f, _defaults.textColor);
     return node;
 }
 
-Node& UiBuilder::Button(std::string name, const UiRect& rect, std::shared_ptr<Sprite> sprite, std::string caption) {
+Node& UiBuilder::Button(std::string name, const UiRect& rect, std::shared_ptr<Sprite> sprite,
+                        std::string caption) {
     return MakeButton(std::move(name), rect, std::move(sprite), Color::White(), std::move(caption));
 }
 

@@ -41,7 +41,8 @@ public:
     Node& Empty(std::string name, const UiRect& rect);
     // A backdrop that catches pointers (so what lies beneath is not tapped through it).
     Node& Panel(std::string name, const UiRect& rect, Color color, std::shared_ptr<Sprite> sprite = nullptr);
-    Node& Image(std::string name, const UiRect& rect, std::shared_ptr<Sprite> sprite, Color tint = Color::White());
+    Node& Image(std::string name, const UiRect& rect, std::shared_ptr<Sprite> sprite,
+                Color tint = Color::White());
     Node& Image(std::string name, const UiRect& rect, Color color);
     // size <= 0 takes the default font size.
     Node& Label(std::string name, const UiRect& rect, std::string text, float size = 0.0f,
@@ -65,7 +66,8 @@ public:
 
 private:
     Node& Make(std::string name, const UiRect& rect) const;
-    Node& MakeButton(std::string name, const UiRect& rect, std::shared_ptr<Sprite> sprite, Color color, std::string caption);
+    Node& MakeButton(std::string name, const UiRect& rect, std::shared_ptr<Sprite> sprite, Color color,
+                     std::string caption);
 
     Node* _parent;
     Defaults _defaults;

@@ -16,7 +16,8 @@ bool Hits(const CanvasWalker::Visit& v, Vec2 p) {
 
 } // namespace
 
-std::optional<UiRaycaster::Hit> UiRaycaster::Raycast(SceneManager& scenes, Vec2 reference, const Camera2D* camera) {
+std::optional<UiRaycaster::Hit> UiRaycaster::Raycast(SceneManager& scenes, Vec2 reference,
+                                                     const Camera2D* camera) {
     const auto canvases = Canvas::CollectLive(scenes);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const auto space = (*it)->Space(camera);

@@ -14,12 +14,16 @@ struct UiRect {
     Vec2 position{};
     Vec2 size{100.0f, 100.0f};
 
-    static constexpr UiRect At(AnchorPreset anchor, Vec2 position, Vec2 size) { return {anchor, position, size}; }
+    static constexpr UiRect At(AnchorPreset anchor, Vec2 position, Vec2 size) {
+        return {anchor, position, size};
+    }
     // The whole parent.
     static constexpr UiRect Fill() { return {Anchor::Stretch, {}, {}}; }
     // The parent minus margins.
     static constexpr UiRect Inset(float left, float top, float right, float bottom) {
-        return {Anchor::Stretch, {(left - right) * 0.5f, (bottom - top) * 0.5f}, {-(left + right), -(top + bottom)}};
+        return {Anchor::Stretch,
+                {(left - right) * 0.5f, (bottom - top) * 0.5f},
+                {-(left + right), -(top + bottom)}};
     }
 
     void ApplyTo(RectTransform& rect) const;

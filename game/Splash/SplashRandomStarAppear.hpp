@@ -19,7 +19,8 @@ protected:
     void OnEnable() override;
 
 private:
-    static Engine::Task<void> ShowLaterAsync(Engine::Ref<Engine::Node> star, float delay, Engine::CancellationToken token);
+    static Engine::Task<void> ShowLaterAsync(Engine::Ref<Engine::Node> star, float delay,
+                                             Engine::CancellationToken token);
 };
 
 } // namespace Brimhold

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <regex>
 #include <string>
 #include <vector>
@@ -18,7 +18,8 @@ std::vector<std::string> Offenders(const fs::path& root, const std::regex& forbi
         std::string line;
         for (int n = 1; std::getline(in, line); ++n)
             if (std::regex_search(line, forbidden))
-                found.push_back(fs::relative(entry.path(), root).string() + ":" + std::to_string(n) + ": " + line);
+                found.push_back(fs::relative(entry.path(), root).string() + ":" + std::to_string(n) + ": " +
+                                line);
     }
     return found;
 }
@@ -33,7 +34,8 @@ std::string Join(const std::vector<std::string>& lines) {
 
 // The engine never sees the game: no engine file includes a game folder.
 TEST(Layering, EngineIncludesNoGameCode) {
-    const std::regex gameInclude(R"(#\s*include\s*["<](\.\./)*(game/|Core/|Models/|Common/|InGame/|UIs/|Splash/|_Tutorial/))");
+    const std::regex gameInclude(
+        R"(#\s*include\s*["<](\.\./)*(game/|Core/|Models/|Common/|InGame/|UIs/|Splash/|_Tutorial/))");
     const auto offenders = Offenders(fs::path(BRIMHOLD_SOURCE_DIR) / "engine", gameInclude);
     EXPECT_TRUE(offenders.empty()) << Join(offenders);
 }

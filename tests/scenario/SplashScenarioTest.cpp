@@ -1,8 +1,8 @@
 #include "GameSession.hpp"
 #include "render/Sprite.hpp"
-#include <gtest/gtest.h>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 
 using Scenario::GameSession;
 
@@ -48,7 +48,8 @@ TEST(SplashScenario, ThePromptAppearsOnceReady) {
     GameSession game(data.Path());
     const auto before = data / "before.png";
     const auto after = data / "after.png";
-    auto result = game.Run("frames 5\nscreenshot " + before.string() + "\nwait 3.2\nscreenshot " + after.string() + "\n");
+    auto result = game.Run("frames 5\nscreenshot " + before.string() + "\nwait 3.2\nscreenshot " +
+                           after.string() + "\n");
     ASSERT_TRUE(result.ok) << "line " << result.line << ": " << result.error;
     EXPECT_TRUE(game.Find("SplashScene/LBL_Text")->ActiveInHierarchy());
     // The prompt sits a little above the bottom edge.
@@ -88,12 +89,16 @@ TEST(SplashScenario, TheExecutableRunsAScriptAndReportsAFailingLine) {
     std::ofstream(script) << "wait 3.5\ntap SplashScene/BTN_Cover\nexpect-scene InGame\nquit\n";
     const auto shot = data / "shot.png";
     const std::string base = std::string(BRIMHOLD_EXE) + " --headless --data-dir " + (data / "d").string();
-    EXPECT_EQ(std::system((base + " --script " + script.string() + " --screenshot " + shot.string() + " 2>/dev/null").c_str()), 0);
+    EXPECT_EQ(std::system(
+                  (base + " --script " + script.string() + " --screenshot " + shot.string() + " 2>/dev/null")
+                      .c_str()),
+              0);
     EXPECT_TRUE(std::filesystem::exists(shot));
     // The time record is written on quit, into the data folder the command line named.
     EXPECT_TRUE(std::filesystem::exists(data / "d" / "SaveData" / "TimeDTO.json"));
 
     std::ofstream(script) << "frames 1\nexpect-scene InGame\n";
-    const int status = std::system((base + " --script " + script.string() + " 2>/dev/null >/dev/null").c_str());
+    const int status =
+        std::system((base + " --script " + script.string() + " 2>/dev/null >/dev/null").c_str());
     EXPECT_NE(status, 0);
 }

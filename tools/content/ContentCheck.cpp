@@ -21,7 +21,7 @@ int Usage() {
 
 int List(std::string_view kindName, const std::string& root) {
     const ContentSet set(ContentSet::ReadDocuments(root), root);
-    std::set<std::string> paths;  // each path once, sorted
+    std::set<std::string> paths; // each path once, sorted
     bool known = false;
     for (auto kind : {ResourceContentRules::Kind::Sprite, ResourceContentRules::Kind::Rig,
                       ResourceContentRules::Kind::Sound, ResourceContentRules::Kind::Template}) {
@@ -35,7 +35,7 @@ int List(std::string_view kindName, const std::string& root) {
     return 0;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     Engine::Log::SetStderr(false);

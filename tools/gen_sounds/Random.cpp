@@ -4,8 +4,7 @@ namespace GenSounds {
 
 Random::Random(std::uint32_t seed) : _state(seed == 0 ? 0x9e3779b9u : seed) {}
 
-std::uint32_t Random::Next()
-{
+std::uint32_t Random::Next() {
     _state ^= _state << 13;
     _state ^= _state >> 17;
     _state ^= _state << 5;

@@ -30,7 +30,8 @@ public:
     Track& Mix() { return _mix; }
 
     /// Plays each note on the instrument; a note is held a little under its written length (`legato`).
-    void Play(const std::vector<Note>& notes, const Instrument& instrument, double gain, double legato = 0.95);
+    void Play(const std::vector<Note>& notes, const Instrument& instrument, double gain,
+              double legato = 0.95);
     /// Drops a sound in at a bar and beat.
     void Hit(int bar, double beat, const std::vector<float>& sound, double gain);
 

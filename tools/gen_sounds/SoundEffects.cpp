@@ -18,32 +18,33 @@ namespace {
 constexpr double Rate = Track::SampleRate;
 constexpr double TwoPi = 2.0 * std::numbers::pi;
 
-std::vector<float> Buffer(double seconds) { return std::vector<float>(static_cast<std::size_t>(seconds * Rate), 0.0f); }
+std::vector<float> Buffer(double seconds) {
+    return std::vector<float>(static_cast<std::size_t>(seconds * Rate), 0.0f);
+}
 
 double TimeOf(std::size_t i) { return static_cast<double>(i) / Rate; }
 
 double Strike(double t, double rate) { return std::min(1.0, t / 0.001) * std::exp(-rate * t); }
 
 /// A falling FM tone, bright at first.
-std::vector<float> Zap(double length, double from, double to)
-{
+std::vector<float> Zap(double length, double from, double to) {
     std::vector<float> out = Buffer(length);
     double phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         double t = TimeOf(i);
         phase += (to + (from - to) * std::exp(-t * 9.0)) / Rate;
         double index = 3.0 * std::exp(-t * 10.0);
-        out[i] = static_cast<float>(std::sin(TwoPi * phase + index * std::sin(TwoPi * phase * 1.5)) * Strike(t, 14.0));
+        out[i] = static_cast<float>(std::sin(TwoPi * phase + index * std::sin(TwoPi * phase * 1.5)) *
+                                    Strike(t, 14.0));
     }
     return out;
 }
 
 /// A coin's ring: a few inharmonic partials, the higher ones dying first, and a tiny tick of noise.
-std::vector<float> Clink(double frequency, std::uint32_t seed)
-{
-    static const double Ratios[] = { 1.0, 1.34, 2.76 };
-    static const double Levels[] = { 1.0, 0.6, 0.35 };
-    static const double Decays[] = { 9.0, 12.0, 18.0 };
+std::vector<float> Clink(double frequency, std::uint32_t seed) {
+    static const double Ratios[] = {1.0, 1.34, 2.76};
+    static const double Levels[] = {1.0, 0.6, 0.35};
+    static const double Decays[] = {9.0, 12.0, 18.0};
     Random noise(seed);
     Biquad high = Biquad::HighPass(Rate, 4000.0);
     std::vector<float> out = Buffer(0.6);
@@ -59,8 +60,7 @@ std::vector<float> Clink(double frequency, std::uint32_t seed)
 }
 
 /// A low, rough buzz: two squares a little apart beat against each other under a dark filter.
-std::vector<float> Buzz(double frequency, double hold)
-{
+std::vector<float> Buzz(double frequency, double hold) {
     const Envelope env(0.006, 0.03, 0.8, 0.04);
     const Wavetable low = Wavetable::Square(frequency, Rate * 0.45);
     const Wavetable rough = Wavetable::Square(frequency * 0.94, Rate * 0.45);
@@ -76,8 +76,7 @@ std::vector<float> Buzz(double frequency, double hold)
 
 } // namespace
 
-Track SoundEffects::HeroAttack()
-{
+Track SoundEffects::HeroAttack() {
     Track track(0.5, false);
     track.Add(0.0, Voices::Whoosh(0.22, 700.0, 3500.0, 11u), 0.8);
     track.Add(0.02, Zap(0.3, 1400.0, 250.0), 0.45);
@@ -85,8 +84,7 @@ Track SoundEffects::HeroAttack()
     return track;
 }
 
-Track SoundEffects::CoinDrop()
-{
+Track SoundEffects::CoinDrop() {
     Track track(0.9, false);
     track.Add(0.00, Clink(1900.0, 21u), 1.0);
     track.Add(0.12, Clink(1980.0, 22u), 0.55);
@@ -96,17 +94,14 @@ Track SoundEffects::CoinDrop()
     return track;
 }
 
-Track SoundEffects::Gacha()
-{
+Track SoundEffects::Gacha() {
     Track track(2.4, false);
     track.Add(0.0, Voices::Whoosh(0.5, 300.0, 4000.0, 31u), 0.25);
-    const int run[] = { 72, 76, 79, 84, 88, 91 };
-    for (int i = 0; i < 6; ++i)
-        track.Add(0.07 * i, Voices::Bell(run[i], 1.5, 2.0, 1.0), 0.30);
-    for (int midi : { 84, 88, 91, 96 })
-        track.Add(0.45, Voices::Bell(midi, 1.8, 2.0, 0.5), 0.22);
+    const int run[] = {72, 76, 79, 84, 88, 91};
+    for (int i = 0; i < 6; ++i) track.Add(0.07 * i, Voices::Bell(run[i], 1.5, 2.0, 1.0), 0.30);
+    for (int midi : {84, 88, 91, 96}) track.Add(0.45, Voices::Bell(midi, 1.8, 2.0, 0.5), 0.22);
     Random sparkle(32u);
-    const int twinkles[] = { 96, 98, 100, 103, 105 };
+    const int twinkles[] = {96, 98, 100, 103, 105};
     for (int i = 0; i < 14; ++i) {
         double at = 0.45 + sparkle.Unit() * 1.15;
         int midi = twinkles[static_cast<int>(sparkle.Unit() * 5) % 5];
@@ -116,8 +111,7 @@ Track SoundEffects::Gacha()
     return track;
 }
 
-Track SoundEffects::Button()
-{
+Track SoundEffects::Button() {
     Track track(0.12, false);
     std::vector<float> blip = Buffer(0.08);
     double phase = 0;
@@ -131,8 +125,7 @@ Track SoundEffects::Button()
     return track;
 }
 
-Track SoundEffects::ButtonLock()
-{
+Track SoundEffects::ButtonLock() {
     Track track(0.42, false);
     track.Add(0.00, Buzz(150.0, 0.10), 0.5);
     track.Add(0.16, Buzz(135.0, 0.13), 0.5);

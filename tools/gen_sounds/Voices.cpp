@@ -18,16 +18,14 @@ constexpr double Rate = Track::SampleRate;
 constexpr double TwoPi = 2.0 * std::numbers::pi;
 constexpr double MaxPartial = Rate * 0.45;
 
-std::vector<float> Buffer(double seconds)
-{
+std::vector<float> Buffer(double seconds) {
     return std::vector<float>(static_cast<std::size_t>(std::max(1.0, seconds * Rate)), 0.0f);
 }
 
 double TimeOf(std::size_t i) { return static_cast<double>(i) / Rate; }
 
 /// A few milliseconds of fade at both ends, so no voice starts or stops with a click.
-void FadeEdges(std::vector<float>& samples, double seconds = 0.004)
-{
+void FadeEdges(std::vector<float>& samples, double seconds = 0.004) {
     std::size_t n = std::min(samples.size() / 2, static_cast<std::size_t>(seconds * Rate));
     for (std::size_t i = 0; i < n; ++i) {
         auto g = static_cast<float>(static_cast<double>(i) / n);
@@ -43,8 +41,7 @@ double Strike(double t, double rate) { return std::min(1.0, t / 0.002) * std::ex
 
 double Voices::Frequency(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
 
-std::vector<float> Voices::Pad(int midi, double hold, double cutoff, double attack, double release)
-{
+std::vector<float> Voices::Pad(int midi, double hold, double cutoff, double attack, double release) {
     const double f = Frequency(midi);
     const Envelope env(attack, 0.6, 0.8, release);
     const Wavetable saw = Wavetable::Saw(f * 1.004, MaxPartial);
@@ -63,16 +60,14 @@ std::vector<float> Voices::Pad(int midi, double hold, double cutoff, double atta
     return out;
 }
 
-std::vector<float> Voices::TremoloPad(int midi, double hold, double rate)
-{
+std::vector<float> Voices::TremoloPad(int midi, double hold, double rate) {
     std::vector<float> out = Pad(midi, hold, 1800.0, 0.25, 0.6);
     for (std::size_t i = 0; i < out.size(); ++i)
         out[i] *= static_cast<float>(0.6 + 0.4 * std::cos(TwoPi * rate * TimeOf(i)));
     return out;
 }
 
-std::vector<float> Voices::Pluck(int midi, double length, double brightness)
-{
+std::vector<float> Voices::Pluck(int midi, double length, double brightness) {
     const double f = Frequency(midi);
     std::vector<float> out = Buffer(length);
     for (int h = 1; h <= 8 && h * f < MaxPartial; ++h) {
@@ -87,8 +82,7 @@ std::vector<float> Voices::Pluck(int midi, double length, double brightness)
     return out;
 }
 
-std::vector<float> Voices::Flute(int midi, double hold)
-{
+std::vector<float> Voices::Flute(int midi, double hold) {
     const double f = Frequency(midi);
     const Envelope env(0.09, 0.2, 0.85, 0.35);
     Random noise(static_cast<std::uint32_t>(midi * 7919));
@@ -97,9 +91,11 @@ std::vector<float> Voices::Flute(int midi, double hold)
     double phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
         double t = TimeOf(i);
-        double vibrato = 1.0 + 0.004 * std::min(1.0, std::max(0.0, (t - 0.25) * 2.0)) * std::sin(TwoPi * 5.2 * t);
+        double vibrato =
+            1.0 + 0.004 * std::min(1.0, std::max(0.0, (t - 0.25) * 2.0)) * std::sin(TwoPi * 5.2 * t);
         phase += f * vibrato / Rate;
-        double tone = std::sin(TwoPi * phase) + 0.22 * std::sin(2 * TwoPi * phase) + 0.08 * std::sin(3 * TwoPi * phase);
+        double tone =
+            std::sin(TwoPi * phase) + 0.22 * std::sin(2 * TwoPi * phase) + 0.08 * std::sin(3 * TwoPi * phase);
         double air = breath.Process(noise.Signed()) * 0.25;
         out[i] = static_cast<float>((tone + air) * env.At(t, hold));
     }
@@ -107,8 +103,7 @@ std::vector<float> Voices::Flute(int midi, double hold)
     return out;
 }
 
-std::vector<float> Voices::Brass(int midi, double hold)
-{
+std::vector<float> Voices::Brass(int midi, double hold) {
     const double f = Frequency(midi);
     const Envelope env(0.03, 0.15, 0.75, 0.12);
     Biquad filter = Biquad::LowPass(Rate, 3400.0);
@@ -126,8 +121,7 @@ std::vector<float> Voices::Brass(int midi, double hold)
     return out;
 }
 
-std::vector<float> Voices::Bell(int midi, double length, double ratio, double index)
-{
+std::vector<float> Voices::Bell(int midi, double length, double ratio, double index) {
     const double f = Frequency(midi);
     // FM sidebands sit at f + k * ratio * f; for high notes only the first few fit under the Nyquist
     // frequency, and the rest would fold back as low, unrelated tones. Keep the index to what fits.
@@ -143,8 +137,7 @@ std::vector<float> Voices::Bell(int midi, double length, double ratio, double in
     return out;
 }
 
-std::vector<float> Voices::Bass(int midi, double hold)
-{
+std::vector<float> Voices::Bass(int midi, double hold) {
     const double f = Frequency(midi);
     const Envelope env(0.015, 0.3, 0.7, 0.2);
     std::vector<float> out = Buffer(hold + 0.2);
@@ -158,8 +151,7 @@ std::vector<float> Voices::Bass(int midi, double hold)
     return out;
 }
 
-std::vector<float> Voices::PluckBass(int midi, double hold)
-{
+std::vector<float> Voices::PluckBass(int midi, double hold) {
     const double f = Frequency(midi);
     const Envelope env(0.004, 0.12, 0.5, 0.08);
     const Wavetable saw = Wavetable::Saw(f, MaxPartial);
@@ -176,8 +168,7 @@ std::vector<float> Voices::PluckBass(int midi, double hold)
     return out;
 }
 
-std::vector<float> Voices::Kick(double punch)
-{
+std::vector<float> Voices::Kick(double punch) {
     std::vector<float> out = Buffer(0.45);
     double phase = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {
@@ -189,8 +180,7 @@ std::vector<float> Voices::Kick(double punch)
     return out;
 }
 
-std::vector<float> Voices::Snare(std::uint32_t seed)
-{
+std::vector<float> Voices::Snare(std::uint32_t seed) {
     Random noise(seed);
     Biquad band = Biquad::BandPass(Rate, 1900.0, 0.8);
     std::vector<float> out = Buffer(0.28);
@@ -204,8 +194,7 @@ std::vector<float> Voices::Snare(std::uint32_t seed)
     return out;
 }
 
-std::vector<float> Voices::HiHat(double length, std::uint32_t seed)
-{
+std::vector<float> Voices::HiHat(double length, std::uint32_t seed) {
     Random noise(seed);
     Biquad high = Biquad::HighPass(Rate, 6500.0);
     std::vector<float> out = Buffer(length);
@@ -215,8 +204,7 @@ std::vector<float> Voices::HiHat(double length, std::uint32_t seed)
     return out;
 }
 
-std::vector<float> Voices::Tom(int midi)
-{
+std::vector<float> Voices::Tom(int midi) {
     const double f = Frequency(midi);
     std::vector<float> out = Buffer(0.7);
     double phase = 0;
@@ -229,8 +217,7 @@ std::vector<float> Voices::Tom(int midi)
     return out;
 }
 
-std::vector<float> Voices::Whoosh(double length, double from, double to, std::uint32_t seed)
-{
+std::vector<float> Voices::Whoosh(double length, double from, double to, std::uint32_t seed) {
     Random noise(seed);
     Biquad band = Biquad::BandPass(Rate, from, 2.0);
     std::vector<float> out = Buffer(length);

@@ -12,7 +12,8 @@ public:
     static double Frequency(double midi);
 
     /// Two detuned band-limited saws through a low-pass: a warm, slow pad.
-    static std::vector<float> Pad(int midi, double hold, double cutoff, double attack = 0.8, double release = 1.4);
+    static std::vector<float> Pad(int midi, double hold, double cutoff, double attack = 0.8,
+                                  double release = 1.4);
     /// The same pad with a fast tremolo, like bowed strings played nervously.
     static std::vector<float> TremoloPad(int midi, double hold, double rate);
     /// A harp-like pluck: harmonics that die away faster the higher they are.

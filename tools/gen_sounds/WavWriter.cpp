@@ -11,22 +11,19 @@ namespace GenSounds {
 
 namespace {
 
-void PutU16(std::string& out, std::uint16_t v)
-{
+void PutU16(std::string& out, std::uint16_t v) {
     out.push_back(static_cast<char>(v & 0xff));
     out.push_back(static_cast<char>(v >> 8));
 }
 
-void PutU32(std::string& out, std::uint32_t v)
-{
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<char>((v >> shift) & 0xff));
+void PutU32(std::string& out, std::uint32_t v) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((v >> shift) & 0xff));
 }
 
 } // namespace
 
-void WavWriter::WriteMono16(const std::filesystem::path& file, const std::vector<float>& samples, int sampleRate)
-{
+void WavWriter::WriteMono16(const std::filesystem::path& file, const std::vector<float>& samples,
+                            int sampleRate) {
     const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
     std::string bytes = "RIFF";
     PutU32(bytes, 36 + dataBytes);
@@ -47,8 +44,7 @@ void WavWriter::WriteMono16(const std::filesystem::path& file, const std::vector
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     out.close();
-    if (!out)
-        throw std::runtime_error("Cannot write '" + file.string() + "'");
+    if (!out) throw std::runtime_error("Cannot write '" + file.string() + "'");
 }
 
 } // namespace GenSounds

@@ -9,7 +9,8 @@ namespace GenSounds {
 class WavWriter {
 public:
     /// Samples are -1..1 (clamped). Throws std::runtime_error naming the file when it cannot be written.
-    static void WriteMono16(const std::filesystem::path& file, const std::vector<float>& samples, int sampleRate);
+    static void WriteMono16(const std::filesystem::path& file, const std::vector<float>& samples,
+                            int sampleRate);
 };
 
 } // namespace GenSounds

@@ -19,19 +19,18 @@ struct Sound {
     std::function<GenSounds::Track()> Make;
 };
 
-const std::vector<Sound>& AllSounds()
-{
+const std::vector<Sound>& AllSounds() {
     using namespace GenSounds;
     static const std::vector<Sound> sounds = {
-        { "Sounds/BGM/Splash", MusicTracks::Splash },
-        { "Sounds/BGM/Stage", MusicTracks::Stage },
-        { "Sounds/BGM/Dungeon_00", MusicTracks::Dungeon00 },
-        { "Sounds/BGM/Dungeon_01", MusicTracks::Dungeon01 },
-        { "Sounds/SFX/HeroAttack", SoundEffects::HeroAttack },
-        { "Sounds/SFX/CoinDrop", SoundEffects::CoinDrop },
-        { "Sounds/SFX/Gacha", SoundEffects::Gacha },
-        { "Sounds/UIs/Button", SoundEffects::Button },
-        { "Sounds/UIs/Button_Lock", SoundEffects::ButtonLock },
+        {"Sounds/BGM/Splash", MusicTracks::Splash},
+        {"Sounds/BGM/Stage", MusicTracks::Stage},
+        {"Sounds/BGM/Dungeon_00", MusicTracks::Dungeon00},
+        {"Sounds/BGM/Dungeon_01", MusicTracks::Dungeon01},
+        {"Sounds/SFX/HeroAttack", SoundEffects::HeroAttack},
+        {"Sounds/SFX/CoinDrop", SoundEffects::CoinDrop},
+        {"Sounds/SFX/Gacha", SoundEffects::Gacha},
+        {"Sounds/UIs/Button", SoundEffects::Button},
+        {"Sounds/UIs/Button_Lock", SoundEffects::ButtonLock},
     };
     return sounds;
 }
@@ -41,8 +40,7 @@ constexpr double PeakDb = 3.0;
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::cerr << "usage: gen_sounds <assets-dir>\n";
         return 2;
@@ -53,8 +51,7 @@ int main(int argc, char** argv)
             std::filesystem::path file = root / (std::string(sound.ResourcePath) + ".wav");
             std::filesystem::create_directories(file.parent_path());
             GenSounds::Track track = sound.Make();
-            if (!track.IsLoop())
-                track.FadeOut(0.03);
+            if (!track.IsLoop()) track.FadeOut(0.03);
             track.Normalize(PeakDb);
             GenSounds::WavWriter::WriteMono16(file, track.Samples(), GenSounds::Track::SampleRate);
         }

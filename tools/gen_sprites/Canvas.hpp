@@ -64,7 +64,8 @@ public:
 
 private:
     template <typename CoverageFn>
-    void Rasterize(const Rect& designBounds, float padPx, const Paint& paint, Blend blend, CoverageFn coverage);
+    void Rasterize(const Rect& designBounds, float padPx, const Paint& paint, Blend blend,
+                   CoverageFn coverage);
     void Put(Pixel& dst, Color c, float coverage, Blend blend);
     Vec2 ToDesign(int x, int y) const;
 

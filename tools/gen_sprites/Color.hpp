@@ -12,14 +12,14 @@ struct Color {
     float a = 1.0f;
 
     // 0xRRGGBB with a separate alpha, the way colours are written in the palette.
-    static constexpr Color Hex(std::uint32_t rgb, float alpha = 1.0f)
-    {
-        return { static_cast<float>((rgb >> 16) & 0xFF) / 255.0f, static_cast<float>((rgb >> 8) & 0xFF) / 255.0f,
-            static_cast<float>(rgb & 0xFF) / 255.0f, alpha };
+    static constexpr Color Hex(std::uint32_t rgb, float alpha = 1.0f) {
+        return {static_cast<float>((rgb >> 16) & 0xFF) / 255.0f,
+                static_cast<float>((rgb >> 8) & 0xFF) / 255.0f, static_cast<float>(rgb & 0xFF) / 255.0f,
+                alpha};
     }
 
-    Color WithAlpha(float alpha) const { return { r, g, b, alpha }; }
-    Color Faded(float factor) const { return { r, g, b, a * factor }; }
+    Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    Color Faded(float factor) const { return {r, g, b, a * factor}; }
     // Towards white (amount > 0) or black (amount < 0), keeping alpha.
     Color Lightened(float amount) const;
     Color Darkened(float amount) const { return Lightened(-amount); }

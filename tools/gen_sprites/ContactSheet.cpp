@@ -7,8 +7,7 @@
 
 namespace GenSprites {
 
-Canvas ContactSheet::Resample(const Canvas& source, int width, int height)
-{
+Canvas ContactSheet::Resample(const Canvas& source, int width, int height) {
     Canvas out(width, height);
     float sx = static_cast<float>(source.Width()) / static_cast<float>(width);
     float sy = static_cast<float>(source.Height()) / static_cast<float>(height);
@@ -23,22 +22,23 @@ Canvas ContactSheet::Resample(const Canvas& source, int width, int height)
             for (int yy = y0; yy < std::min(y1, source.Height()); ++yy) {
                 for (int xx = x0; xx < std::min(x1, source.Width()); ++xx) {
                     const auto& p = source.At(xx, yy);
-                    sum.r += p.r; sum.g += p.g; sum.b += p.b; sum.a += p.a;
+                    sum.r += p.r;
+                    sum.g += p.g;
+                    sum.b += p.b;
+                    sum.a += p.a;
                     ++n;
                 }
             }
-            if (n == 0)
-                continue;
+            if (n == 0) continue;
             float inv = 1.0f / static_cast<float>(n);
-            out.At(x, y) = { sum.r * inv, sum.g * inv, sum.b * inv, sum.a * inv };
+            out.At(x, y) = {sum.r * inv, sum.g * inv, sum.b * inv, sum.a * inv};
         }
     }
     return out;
 }
 
 void ContactSheet::Write(const SpriteCatalog& catalog, const std::vector<std::string>& paths,
-    const std::filesystem::path& file, int cell, int columns)
-{
+                         const std::filesystem::path& file, int cell, int columns) {
     const int pad = 6;
     int count = static_cast<int>(paths.size());
     int rows = std::max(1, (count + columns - 1) / columns);
@@ -49,11 +49,12 @@ void ContactSheet::Write(const SpriteCatalog& catalog, const std::vector<std::st
         int cy = pad + (i / columns) * (cell + pad);
         for (int ty = 0; ty < cell; ty += 16)
             for (int tx = 0; tx < cell; tx += 16)
-                sheet.Fill(Shape::Box(Rect::FromSize(static_cast<float>(cx + tx), static_cast<float>(cy + ty), 16, 16)),
-                    ((tx + ty) / 16) % 2 ? Color::Hex(0x5A5A6A) : Color::Hex(0x6A6A7A));
+                sheet.Fill(Shape::Box(Rect::FromSize(static_cast<float>(cx + tx), static_cast<float>(cy + ty),
+                                                     16, 16)),
+                           ((tx + ty) / 16) % 2 ? Color::Hex(0x5A5A6A) : Color::Hex(0x6A6A7A));
         Canvas sprite = catalog.RenderPath(paths[static_cast<std::size_t>(i)]);
         float k = std::min(static_cast<float>(cell) / static_cast<float>(sprite.Width()),
-            static_cast<float>(cell) / static_cast<float>(sprite.Height()));
+                           static_cast<float>(cell) / static_cast<float>(sprite.Height()));
         int w = std::max(1, static_cast<int>(static_cast<float>(sprite.Width()) * k));
         int h = std::max(1, static_cast<int>(static_cast<float>(sprite.Height()) * k));
         sheet.Draw(Resample(sprite, w, h), cx + (cell - w) / 2, cy + (cell - h) / 2);

@@ -12,7 +12,7 @@ namespace GenSprites {
 class ContactSheet {
 public:
     static void Write(const SpriteCatalog& catalog, const std::vector<std::string>& paths,
-        const std::filesystem::path& file, int cell = 160, int columns = 8);
+                      const std::filesystem::path& file, int cell = 160, int columns = 8);
     // Area-averaged shrink (or nearest-neighbour grow) of a canvas to the given size.
     static Canvas Resample(const Canvas& source, int width, int height);
 };

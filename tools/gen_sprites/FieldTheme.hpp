@@ -13,9 +13,9 @@ struct FieldTheme {
     Color PathA;
     Color PathB;
     Color Fog;
-    Color Accent;    // the glow of lava, slag, crystals or lamps
+    Color Accent; // the glow of lava, slag, crystals or lamps
     Props Kind = Props::Meadow;
-    float Cracks = 0.0f;   // glowing seams in the ground, 0 to 1
+    float Cracks = 0.0f; // glowing seams in the ground, 0 to 1
     bool LavaSides = false;
     bool Embers = false;
     bool Snow = false;

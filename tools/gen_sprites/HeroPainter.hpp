@@ -9,9 +9,9 @@ namespace GenSprites {
 // weapon and helmet outfits (hand and head anchors are listed in docs/art.md).
 class HeroPainter {
 public:
-    static constexpr Vec2 Size { 160, 200 };
-    static constexpr Vec2 Hand { 122, 148 };
-    static constexpr Vec2 HeadCenter { 84, 64 };
+    static constexpr Vec2 Size{160, 200};
+    static constexpr Vec2 Hand{122, 148};
+    static constexpr Vec2 HeadCenter{84, 64};
 
     static void Register(SpriteCatalog& catalog);
     static void Draw(Canvas& c, bool withWeapon);

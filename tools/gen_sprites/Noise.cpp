@@ -4,8 +4,7 @@
 
 namespace GenSprites {
 
-std::uint32_t Noise::Hash(std::int32_t x, std::int32_t y, std::uint32_t seed)
-{
+std::uint32_t Noise::Hash(std::int32_t x, std::int32_t y, std::uint32_t seed) {
     std::uint32_t h = seed * 0x27d4eb2du;
     h ^= static_cast<std::uint32_t>(x) * 0x85ebca6bu;
     h = (h << 13) | (h >> 19);
@@ -18,13 +17,11 @@ std::uint32_t Noise::Hash(std::int32_t x, std::int32_t y, std::uint32_t seed)
     return h;
 }
 
-float Noise::Random(std::int32_t x, std::int32_t y, std::uint32_t seed)
-{
+float Noise::Random(std::int32_t x, std::int32_t y, std::uint32_t seed) {
     return static_cast<float>(Hash(x, y, seed) >> 8) / 16777216.0f;
 }
 
-float Noise::Value(float x, float y, std::uint32_t seed)
-{
+float Noise::Value(float x, float y, std::uint32_t seed) {
     float fx = std::floor(x);
     float fy = std::floor(y);
     auto ix = static_cast<std::int32_t>(fx);
@@ -40,8 +37,7 @@ float Noise::Value(float x, float y, std::uint32_t seed)
     return (a + (b - a) * tx) + ((c + (d - c) * tx) - (a + (b - a) * tx)) * ty;
 }
 
-float Noise::Fbm(float x, float y, int octaves, std::uint32_t seed)
-{
+float Noise::Fbm(float x, float y, int octaves, std::uint32_t seed) {
     float sum = 0.0f;
     float amplitude = 1.0f;
     float total = 0.0f;

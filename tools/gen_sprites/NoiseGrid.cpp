@@ -6,19 +6,18 @@
 namespace GenSprites {
 
 NoiseGrid::NoiseGrid(float width, float height, float cell, const std::function<float(float, float)>& fn)
-    : _cell(std::max(cell, 0.5f))
-{
+    : _cell(std::max(cell, 0.5f)) {
     // One sample beyond each edge so every point inside has four neighbours.
     _columns = static_cast<int>(std::ceil(std::max(width, 1.0f) / _cell)) + 2;
     _rows = static_cast<int>(std::ceil(std::max(height, 1.0f) / _cell)) + 2;
     _values.resize(static_cast<std::size_t>(_columns) * static_cast<std::size_t>(_rows));
     for (int r = 0; r < _rows; ++r)
         for (int c = 0; c < _columns; ++c)
-            _values[static_cast<std::size_t>(r) * _columns + c] = fn(static_cast<float>(c) * _cell, static_cast<float>(r) * _cell);
+            _values[static_cast<std::size_t>(r) * _columns + c] =
+                fn(static_cast<float>(c) * _cell, static_cast<float>(r) * _cell);
 }
 
-float NoiseGrid::Sample(float x, float y) const
-{
+float NoiseGrid::Sample(float x, float y) const {
     float fx = std::clamp(x / _cell, 0.0f, static_cast<float>(_columns - 1) - 0.001f);
     float fy = std::clamp(y / _cell, 0.0f, static_cast<float>(_rows - 1) - 0.001f);
     int c = static_cast<int>(fx);

@@ -21,11 +21,12 @@ public:
     Color At(Vec2 p) const { return _solid ? _color : (*_fn)(p); }
 
     static Paint Linear(Vec2 from, Vec2 to, std::vector<GradientStop> stops);
-    static Paint Linear(Vec2 from, Vec2 to, Color a, Color b) { return Linear(from, to, { { 0.0f, a }, { 1.0f, b } }); }
+    static Paint Linear(Vec2 from, Vec2 to, Color a, Color b) {
+        return Linear(from, to, {{0.0f, a}, {1.0f, b}});
+    }
     static Paint Radial(Vec2 center, float radius, std::vector<GradientStop> stops);
-    static Paint Radial(Vec2 center, float radius, Color inner, Color outer)
-    {
-        return Radial(center, radius, { { 0.0f, inner }, { 1.0f, outer } });
+    static Paint Radial(Vec2 center, float radius, Color inner, Color outer) {
+        return Radial(center, radius, {{0.0f, inner}, {1.0f, outer}});
     }
     // Multiplies the brightness of this paint by fractal noise (amount 0.1 = plus or minus 10 %).
     Paint Grained(float cellSize, float amount, unsigned seed) const;

@@ -22,17 +22,13 @@ constexpr std::array<const char*, Palette::RarityCount> RarityNames = {
 
 } // namespace
 
-Color Palette::Rarity(int rarity)
-{
-    if (rarity < 0 || rarity >= RarityCount)
-        return RarityColors[0];
+Color Palette::Rarity(int rarity) {
+    if (rarity < 0 || rarity >= RarityCount) return RarityColors[0];
     return RarityColors[static_cast<std::size_t>(rarity)];
 }
 
-const char* Palette::RarityName(int rarity)
-{
-    if (rarity < 0 || rarity >= RarityCount)
-        return "None";
+const char* Palette::RarityName(int rarity) {
+    if (rarity < 0 || rarity >= RarityCount) return "None";
     return RarityNames[static_cast<std::size_t>(rarity)];
 }
 

@@ -2,8 +2,7 @@
 
 namespace GenSprites {
 
-std::uint32_t Rng::Next()
-{
+std::uint32_t Rng::Next() {
     // xorshift32: tiny, fast and the same everywhere.
     _state ^= _state << 13;
     _state ^= _state >> 17;

@@ -3,10 +3,10 @@
 #include "Canvas.hpp"
 #include "SpriteJob.hpp"
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
-#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -18,7 +18,8 @@ namespace GenSprites {
 class SpriteCatalog {
 public:
     // Replaces an earlier job of the same path (a table-specific look wins over a default one).
-    void Add(std::string path, int width, int height, std::function<void(Canvas&)> painter, bool dither = false);
+    void Add(std::string path, int width, int height, std::function<void(Canvas&)> painter,
+             bool dither = false);
     bool Has(const std::string& path) const { return _jobs.contains(path); }
     // Metadata for a sprite already added; unknown paths are ignored.
     void SetMeta(const std::string& path, SpriteMeta meta);

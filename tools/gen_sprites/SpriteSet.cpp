@@ -18,21 +18,17 @@
 
 namespace GenSprites {
 
-bool SpriteSet::IsSafePath(const std::string& path)
-{
-    if (path.empty() || path.size() > 200 || path.front() == '/' || path.back() == '/')
-        return false;
+bool SpriteSet::IsSafePath(const std::string& path) {
+    if (path.empty() || path.size() > 200 || path.front() == '/' || path.back() == '/') return false;
     for (char ch : path) {
-        bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '-'
-            || ch == '/' || ch == '.';
-        if (!ok)
-            return false;
+        bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                  ch == '_' || ch == '-' || ch == '/' || ch == '.';
+        if (!ok) return false;
     }
     return path.find("..") == std::string::npos && path.find("//") == std::string::npos;
 }
 
-SpriteCatalog SpriteSet::Build(const std::vector<SpriteRef>& refs, std::ostream& warnings)
-{
+SpriteCatalog SpriteSet::Build(const std::vector<SpriteRef>& refs, std::ostream& warnings) {
     SpriteCatalog catalog;
     SplashPainter::Register(catalog);
     UiKitPainter::Register(catalog);
@@ -49,8 +45,8 @@ SpriteCatalog SpriteSet::Build(const std::vector<SpriteRef>& refs, std::ostream&
     TableSprites::Summary summary = TableSprites::Resolve(catalog, refs, warnings);
     SpriteMetaRules::Apply(catalog);
     if (summary.Generic > 0 || summary.Rejected > 0)
-        warnings << "gen_sprites: " << summary.Named << " paths named by the data, " << summary.Generic << " with a generic picture, "
-                 << summary.Rejected << " refused\n";
+        warnings << "gen_sprites: " << summary.Named << " paths named by the data, " << summary.Generic
+                 << " with a generic picture, " << summary.Rejected << " refused\n";
     return catalog;
 }
 

@@ -14,12 +14,13 @@ namespace GenSprites {
 class TableSprites {
 public:
     struct Summary {
-        int Named = 0;     // distinct safe paths the data names
-        int Generic = 0;   // of those, how many only got a generic picture
-        int Rejected = 0;  // paths refused as unsafe
+        int Named = 0;    // distinct safe paths the data names
+        int Generic = 0;  // of those, how many only got a generic picture
+        int Rejected = 0; // paths refused as unsafe
     };
 
-    static Summary Resolve(SpriteCatalog& catalog, const std::vector<SpriteRef>& refs, std::ostream& warnings);
+    static Summary Resolve(SpriteCatalog& catalog, const std::vector<SpriteRef>& refs,
+                           std::ostream& warnings);
 
 private:
     static bool ByKind(SpriteCatalog& catalog, const SpriteRef& ref);

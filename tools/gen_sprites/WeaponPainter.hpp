@@ -10,8 +10,8 @@ namespace GenSprites {
 class WeaponPainter {
 public:
     enum class Kind { Sword, Axe, Staff, Hammer };
-    static constexpr Vec2 DesignSize { 100, 160 };
-    static constexpr Vec2 Grip { 50, 122 };
+    static constexpr Vec2 DesignSize{100, 160};
+    static constexpr Vec2 Grip{50, 122};
 
     static void Draw(Canvas& c, Kind kind, const ItemMaterial& m, unsigned seed);
 

@@ -7,10 +7,7 @@
 namespace Brimhold::Enums {
 
 // The two dungeons. The numbers are fixed: data files store them.
-enum class EDungeonType : std::int32_t {
-    SkillDungeon = 0,
-    UnitDungeon = 1
-};
+enum class EDungeonType : std::int32_t { SkillDungeon = 0, UnitDungeon = 1 };
 
 // Every value with its name, in declaration order.
 std::span<const Enums::EnumEntry<EDungeonType>> EnumEntries(EDungeonType);

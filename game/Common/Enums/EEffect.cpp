@@ -4,15 +4,10 @@
 namespace Brimhold::Enums {
 
 namespace {
-constexpr Enums::EnumEntry<EEffect> kEntries[] = {
-    {EEffect::Splash, "Splash"},
-    {EEffect::Ignite, "Ignite"},
-    {EEffect::Stun, "Stun"},
-    {EEffect::Weak, "Weak"},
-    {EEffect::Slow, "Slow"},
-    {EEffect::Freeze, "Freeze"},
-    {EEffect::Poison, "Poison"}
-};
+constexpr Enums::EnumEntry<EEffect> kEntries[] = {{EEffect::Splash, "Splash"}, {EEffect::Ignite, "Ignite"},
+                                                  {EEffect::Stun, "Stun"},     {EEffect::Weak, "Weak"},
+                                                  {EEffect::Slow, "Slow"},     {EEffect::Freeze, "Freeze"},
+                                                  {EEffect::Poison, "Poison"}};
 } // namespace
 
 std::span<const Enums::EnumEntry<EEffect>> EnumEntries(EEffect) { return kEntries; }

@@ -7,11 +7,7 @@
 namespace Brimhold::Enums {
 
 // An enemy's kind (names are lower case in the data). The numbers are fixed: data files store them.
-enum class EEnemyType : std::int32_t {
-    normal = 0,
-    elite = 1,
-    boss = 2
-};
+enum class EEnemyType : std::int32_t { normal = 0, elite = 1, boss = 2 };
 
 // Every value with its name, in declaration order.
 std::span<const Enums::EnumEntry<EEnemyType>> EnumEntries(EEnemyType);

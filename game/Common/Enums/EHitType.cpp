@@ -5,10 +5,7 @@ namespace Brimhold::Enums {
 
 namespace {
 constexpr Enums::EnumEntry<EHitType> kEntries[] = {
-    {EHitType::Single, "Single"},
-    {EHitType::Area, "Area"},
-    {EHitType::Chain, "Chain"}
-};
+    {EHitType::Single, "Single"}, {EHitType::Area, "Area"}, {EHitType::Chain, "Chain"}};
 } // namespace
 
 std::span<const Enums::EnumEntry<EHitType>> EnumEntries(EHitType) { return kEntries; }

@@ -7,11 +7,7 @@
 namespace Brimhold::Enums {
 
 // The hit shape column of attack rows. The numbers are fixed: data files store them.
-enum class EHitType : std::int32_t {
-    Single = 0,
-    Area = 1,
-    Chain = 2
-};
+enum class EHitType : std::int32_t { Single = 0, Area = 1, Chain = 2 };
 
 // Every value with its name, in declaration order.
 std::span<const Enums::EnumEntry<EHitType>> EnumEntries(EHitType);

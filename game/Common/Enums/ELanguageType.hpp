@@ -7,10 +7,7 @@
 namespace Brimhold {
 
 // Text columns of the localization table. The numbers are fixed: data files store them.
-enum class ELanguageType : std::int32_t {
-    ko = 0,
-    en = 1
-};
+enum class ELanguageType : std::int32_t { ko = 0, en = 1 };
 
 // Every value with its name, in declaration order.
 std::span<const Enums::EnumEntry<ELanguageType>> EnumEntries(ELanguageType);

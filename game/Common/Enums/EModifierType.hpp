@@ -7,10 +7,7 @@
 namespace Brimhold::Enums {
 
 // How a stat entry combines: a flat amount or a fraction of the multiplier. The numbers are fixed: data files store them.
-enum class EModifierType : std::int32_t {
-    Add = 0,
-    Multiple = 1
-};
+enum class EModifierType : std::int32_t { Add = 0, Multiple = 1 };
 
 // Every value with its name, in declaration order.
 std::span<const Enums::EnumEntry<EModifierType>> EnumEntries(EModifierType);

@@ -4,12 +4,10 @@
 namespace Brimhold::Enums {
 
 namespace {
-constexpr Enums::EnumEntry<EMoveType> kEntries[] = {
-    {EMoveType::Linear, "Linear"},
-    {EMoveType::Diagonal, "Diagonal"},
-    {EMoveType::SmallSpiral, "SmallSpiral"},
-    {EMoveType::BigSpiral, "BigSpiral"}
-};
+constexpr Enums::EnumEntry<EMoveType> kEntries[] = {{EMoveType::Linear, "Linear"},
+                                                    {EMoveType::Diagonal, "Diagonal"},
+                                                    {EMoveType::SmallSpiral, "SmallSpiral"},
+                                                    {EMoveType::BigSpiral, "BigSpiral"}};
 } // namespace
 
 std::span<const Enums::EnumEntry<EMoveType>> EnumEntries(EMoveType) { return kEntries; }

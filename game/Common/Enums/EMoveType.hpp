@@ -7,12 +7,7 @@
 namespace Brimhold::Enums {
 
 // The move column of enemy rows. The numbers are fixed: data files store them.
-enum class EMoveType : std::int32_t {
-    Linear = 0,
-    Diagonal = 1,
-    SmallSpiral = 2,
-    BigSpiral = 3
-};
+enum class EMoveType : std::int32_t { Linear = 0, Diagonal = 1, SmallSpiral = 2, BigSpiral = 3 };
 
 // Every value with its name, in declaration order.
 std::span<const Enums::EnumEntry<EMoveType>> EnumEntries(EMoveType);

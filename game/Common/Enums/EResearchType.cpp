@@ -14,14 +14,15 @@ constexpr Enums::EnumEntry<EResearchType> kEntries[] = {
     {EResearchType::IncreaseAutoForgeCount, "IncreaseAutoForgeCount"},
     {EResearchType::DecreaseAutoForgeCooldown, "DecreaseAutoForgeCooldown"},
     {EResearchType::IncreaseHeroCriticalRate, "IncreaseHeroCriticalRate"},
-    {EResearchType::IncreaseHeroCriticalDamage, "IncreaseHeroCriticalDamage"}
-};
+    {EResearchType::IncreaseHeroCriticalDamage, "IncreaseHeroCriticalDamage"}};
 } // namespace
 
 std::span<const Enums::EnumEntry<EResearchType>> EnumEntries(EResearchType) { return kEntries; }
 
 std::string_view ToString(EResearchType value) { return Enums::EnumRange::NameOf(value); }
 
-bool TryParse(std::string_view name, EResearchType& value) { return Enums::EnumRange::TryParseName(name, value); }
+bool TryParse(std::string_view name, EResearchType& value) {
+    return Enums::EnumRange::TryParseName(name, value);
+}
 
 } // namespace Brimhold::Enums

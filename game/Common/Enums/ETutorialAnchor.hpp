@@ -7,12 +7,7 @@
 namespace Brimhold::Enums {
 
 // The button a tutorial step points at. The numbers are fixed: data files store them.
-enum class ETutorialAnchor : std::int32_t {
-    None = 0,
-    ForgeButton = 1,
-    EquipButton = 2,
-    GuideButton = 3
-};
+enum class ETutorialAnchor : std::int32_t { None = 0, ForgeButton = 1, EquipButton = 2, GuideButton = 3 };
 
 // Every value with its name, in declaration order.
 std::span<const Enums::EnumEntry<ETutorialAnchor>> EnumEntries(ETutorialAnchor);

@@ -7,10 +7,7 @@
 namespace Brimhold::Enums {
 
 // What ends a tutorial step. The numbers are fixed: data files store them.
-enum class ETutorialGate : std::int32_t {
-    TapTarget = 0,
-    Signal = 1
-};
+enum class ETutorialGate : std::int32_t { TapTarget = 0, Signal = 1 };
 
 // Every value with its name, in declaration order.
 std::span<const Enums::EnumEntry<ETutorialGate>> EnumEntries(ETutorialGate);

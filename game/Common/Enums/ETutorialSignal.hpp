@@ -7,12 +7,7 @@
 namespace Brimhold::Enums {
 
 // Game signals the tutorial waits for. The numbers are fixed: data files store them.
-enum class ETutorialSignal : std::int32_t {
-    None = 0,
-    Forged = 1,
-    Equip = 2,
-    GuideClaimed = 3
-};
+enum class ETutorialSignal : std::int32_t { None = 0, Forged = 1, Equip = 2, GuideClaimed = 3 };
 
 // Every value with its name, in declaration order.
 std::span<const Enums::EnumEntry<ETutorialSignal>> EnumEntries(ETutorialSignal);

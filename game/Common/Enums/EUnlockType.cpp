@@ -31,14 +31,15 @@ constexpr Enums::EnumEntry<EUnlockType> kEntries[] = {
     {EUnlockType::AutoForge5Open, "AutoForge5Open"},
     {EUnlockType::UpgradeUnitOpen, "UpgradeUnitOpen"},
     {EUnlockType::SkillSweepOpen, "SkillSweepOpen"},
-    {EUnlockType::UnitSweepOpen, "UnitSweepOpen"}
-};
+    {EUnlockType::UnitSweepOpen, "UnitSweepOpen"}};
 } // namespace
 
 std::span<const Enums::EnumEntry<EUnlockType>> EnumEntries(EUnlockType) { return kEntries; }
 
 std::string_view ToString(EUnlockType value) { return Enums::EnumRange::NameOf(value); }
 
-bool TryParse(std::string_view name, EUnlockType& value) { return Enums::EnumRange::TryParseName(name, value); }
+bool TryParse(std::string_view name, EUnlockType& value) {
+    return Enums::EnumRange::TryParseName(name, value);
+}
 
 } // namespace Brimhold::Enums

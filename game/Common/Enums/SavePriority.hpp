@@ -7,10 +7,7 @@
 namespace Brimhold {
 
 // When a dirty save record is written. The numbers are fixed: data files store them.
-enum class SavePriority : std::int32_t {
-    Deferred = 0,
-    Immediate = 1
-};
+enum class SavePriority : std::int32_t { Deferred = 0, Immediate = 1 };
 
 // Every value with its name, in declaration order.
 std::span<const Enums::EnumEntry<SavePriority>> EnumEntries(SavePriority);

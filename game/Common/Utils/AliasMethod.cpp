@@ -18,7 +18,8 @@ bool AliasMethod::BuildColumns(std::span<const std::int32_t> weights, std::vecto
     std::deque<std::size_t> small;
     std::deque<std::size_t> large;
     for (std::size_t j = 0; j < n; ++j) {
-        scaled[j] = static_cast<double>(n) * std::max<std::int32_t>(weights[j], 0) / static_cast<double>(total);
+        scaled[j] =
+            static_cast<double>(n) * std::max<std::int32_t>(weights[j], 0) / static_cast<double>(total);
         (scaled[j] < 1.0 ? small : large).push_back(j);
     }
 
@@ -44,8 +45,10 @@ bool AliasMethod::BuildColumns(std::span<const std::int32_t> weights, std::vecto
     return true;
 }
 
-std::size_t AliasMethod::SampleColumn(std::span<const float> probabilities, std::span<const std::int32_t> aliases) {
-    const auto column = static_cast<std::size_t>(RandomUtil::DrawInt(0, static_cast<std::int64_t>(probabilities.size())));
+std::size_t AliasMethod::SampleColumn(std::span<const float> probabilities,
+                                      std::span<const std::int32_t> aliases) {
+    const auto column =
+        static_cast<std::size_t>(RandomUtil::DrawInt(0, static_cast<std::int64_t>(probabilities.size())));
     const float u = RandomUtil::DrawUnit();
     if (u < probabilities[column]) return column;
     // Aliases are made by BuildColumns, but a table is a plain record: never read out of range.

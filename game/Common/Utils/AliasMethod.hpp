@@ -58,7 +58,8 @@ public:
 private:
     static bool BuildColumns(std::span<const std::int32_t> weights, std::vector<float>& probabilities,
                              std::vector<std::int32_t>& aliases);
-    static std::size_t SampleColumn(std::span<const float> probabilities, std::span<const std::int32_t> aliases);
+    static std::size_t SampleColumn(std::span<const float> probabilities,
+                                    std::span<const std::int32_t> aliases);
 };
 
 } // namespace Brimhold

@@ -38,7 +38,8 @@ void BigNumber::Normalize() {
         return;
     }
     while (_value >= 1000.0) {
-        if (_unit == std::numeric_limits<std::int32_t>::max()) throw std::overflow_error("BigNumber: unit overflow");
+        if (_unit == std::numeric_limits<std::int32_t>::max())
+            throw std::overflow_error("BigNumber: unit overflow");
         _value /= 1000.0;
         ++_unit;
     }
@@ -68,7 +69,8 @@ BigNumber BigNumber::operator+(const BigNumber& other) const {
     const BigNumber& smaller = _unit > other._unit ? other : *this;
     const std::int64_t gap = static_cast<std::int64_t>(larger._unit) - smaller._unit;
     if (gap > kMaxUnitGap) return larger;
-    return BigNumber(larger._value + smaller._value / std::pow(1000.0, static_cast<double>(gap)), larger._unit);
+    return BigNumber(larger._value + smaller._value / std::pow(1000.0, static_cast<double>(gap)),
+                     larger._unit);
 }
 
 BigNumber BigNumber::operator-(const BigNumber& other) const {

@@ -15,7 +15,8 @@ namespace Brimhold {
 using Enums::EEquipmentSlotType;
 using Enums::EStatType;
 
-bool EquipmentEvaluator::ShouldConfirmSell(const RuntimeEquipmentData& target, const RuntimeEquipmentData& equipped) {
+bool EquipmentEvaluator::ShouldConfirmSell(const RuntimeEquipmentData& target,
+                                           const RuntimeEquipmentData& equipped) {
     auto& loadout = SystemRegistry::Get<LoadoutSystem>();
     return loadout.EvaluateCombatPower(target) - loadout.EvaluateCombatPower(equipped) >= 1.0f;
 }
@@ -62,8 +63,9 @@ float EquipmentEvaluator::GetCoreStatScore(const RuntimeEquipmentData& item) {
 
 int EquipmentEvaluator::GetSpecialOptionCount(const RuntimeEquipmentData& item) {
     const auto mainTypes = GetMainStatTypes(item.SlotType());
-    return static_cast<int>(std::count_if(item.Stats().begin(), item.Stats().end(),
-                                          [&](const StatEntry& s) { return !IsMainStat(mainTypes, s.StatType); }));
+    return static_cast<int>(std::count_if(item.Stats().begin(), item.Stats().end(), [&](const StatEntry& s) {
+        return !IsMainStat(mainTypes, s.StatType);
+    }));
 }
 
 float EquipmentEvaluator::GetSpecialOptionValue(const RuntimeEquipmentData& item) {

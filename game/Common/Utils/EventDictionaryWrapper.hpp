@@ -44,8 +44,9 @@ public:
         auto it = _events.find(token.Key);
         if (it == _events.end()) return;
         auto& chain = it->second;
-        chain.erase(std::remove_if(chain.begin(), chain.end(), [&](const Entry& e) { return e.Id == token.Id; }),
-                    chain.end());
+        chain.erase(
+            std::remove_if(chain.begin(), chain.end(), [&](const Entry& e) { return e.Id == token.Id; }),
+            chain.end());
         if (chain.empty()) _events.erase(it);
     }
 

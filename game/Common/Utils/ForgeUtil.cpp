@@ -22,10 +22,12 @@ void ForgeUtil::Sell(const std::shared_ptr<const RuntimeEquipmentData>& item) {
     const int instanceId = item->InstanceId();
     const float coinBonus =
         SystemRegistry::Get<LoadoutSystem>().Hero().Modifier()->GetStat(Enums::EStatType::CoinBonus);
-    SystemRegistry::Get<CurrencySystem>().Add(Enums::ECurrencyType::Gold, SellPrice(item->Data().Price(), coinBonus));
+    SystemRegistry::Get<CurrencySystem>().Add(Enums::ECurrencyType::Gold,
+                                              SellPrice(item->Data().Price(), coinBonus));
     SystemRegistry::Get<ForgeSystem>().RemoveSlot(instanceId);
     equipment.Remove(instanceId);
-    SystemRegistry::Get<SoundSystem>().PlaySfx(SystemRegistry::Get<ResourceSystem>().Load<Engine::AudioClip>(CoinDropSound));
+    SystemRegistry::Get<SoundSystem>().PlaySfx(
+        SystemRegistry::Get<ResourceSystem>().Load<Engine::AudioClip>(CoinDropSound));
     OnSold.Invoke();
 }
 

@@ -28,8 +28,8 @@ public:
 private:
     // Unbiased draw in [0, bound) by rejection; the same on every standard library.
     std::uint64_t Below(std::uint64_t bound) {
-        const std::uint64_t limit = std::numeric_limits<std::uint64_t>::max() -
-                                    std::numeric_limits<std::uint64_t>::max() % bound;
+        const std::uint64_t limit =
+            std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % bound;
         std::uint64_t x;
         do x = _engine();
         while (x >= limit);
@@ -91,8 +91,8 @@ float RandomUtil::GetTriangularDistribution(float a, float b, float m) {
 }
 
 int RandomUtil::GetTriangularDistribution(int a, int b, int m) {
-    const float drawn = GetTriangularDistribution(static_cast<float>(a), static_cast<float>(b),
-                                                  static_cast<float>(m));
+    const float drawn =
+        GetTriangularDistribution(static_cast<float>(a), static_cast<float>(b), static_cast<float>(m));
     // rint rounds halves to even in the default rounding mode. Clamp before the cast: a float
     // near INT_MAX can round past it.
     const double rounded = std::rint(static_cast<double>(drawn));

@@ -25,7 +25,9 @@ using Enums::EStatType;
 
 namespace {
 
-float Roll(const EquipmentStatData& row, float r) { return row.RandomMin() + (row.RandomMax() - row.RandomMin()) * r; }
+float Roll(const EquipmentStatData& row, float r) {
+    return row.RandomMin() + (row.RandomMax() - row.RandomMin()) * r;
+}
 
 } // namespace
 
@@ -81,7 +83,8 @@ float StatUtil::GetRarityValue(ERarityType rarity) {
     return row ? row->RarityValue() : 0.0f;
 }
 
-float StatUtil::GetSameSlotSameStatValue(EEquipmentSlotType slotType, EStatType statType, EModifierType modifierType) {
+float StatUtil::GetSameSlotSameStatValue(EEquipmentSlotType slotType, EStatType statType,
+                                         EModifierType modifierType) {
     int instanceId = 0;
     if (!SystemRegistry::Get<LoadoutSystem>().TryGet(slotType, instanceId)) return 0.0f;
     const auto item = SystemRegistry::Get<EquipmentSystem>().Get(instanceId);

@@ -33,7 +33,8 @@ public:
     static int CompareStat(const StatEntry& stat, const StatEntry& compareTo);
     // How the stat compares, shown, with the first same stat on the other item; against an item
     // without it, the sign of the shown value; against no item, 0.
-    static int CompareStat(const StatEntry& stat, Enums::ERarityType rarity, const RuntimeEquipmentData* other);
+    static int CompareStat(const StatEntry& stat, Enums::ERarityType rarity,
+                           const RuntimeEquipmentData* other);
 
     // The growth rules themselves, for a given uniform draw r in [0, 1].
     static float Linear(const EquipmentStatData& row, int level, float r);

@@ -45,8 +45,8 @@ void CameraSystem::Shake(float duration, float strength) {
     _shakeTween = Engine::NodeTweens::ShakePosition(camera->GetNode(), duration, strength, 10);
 }
 
-Engine::Vec2 CameraSystem::ClampIntoSavedView(Engine::Vec2 target, Engine::Vec2 saved, float savedSize, float size,
-                                              float aspect) {
+Engine::Vec2 CameraSystem::ClampIntoSavedView(Engine::Vec2 target, Engine::Vec2 saved, float savedSize,
+                                              float size, float aspect) {
     // The lower bound is tested first, so inverted bounds (a view larger than the saved one) pick it.
     const auto clamp = [](float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); };
     const float xLo = saved.x - savedSize * aspect + size * aspect;
@@ -72,7 +72,8 @@ Engine::Task<void> CameraSystem::FollowLoopAsync(float followLerp, Engine::Cance
     }
 }
 
-Engine::Task<void> CameraSystem::FocusOn(Engine::Node* target, float zoomSize, float zoomDuration, float followLerp) {
+Engine::Task<void> CameraSystem::FocusOn(Engine::Node* target, float zoomSize, float zoomDuration,
+                                         float followLerp) {
     Engine::Camera2D* camera = Main();
     if (!camera || !target) co_return;
     _savedPosition = camera->GetNode().Position();

@@ -23,7 +23,8 @@ std::shared_ptr<T> CheckLoad(std::vector<std::string>& problems, const std::stri
         return nullptr;
     }
     if (!config) {
-        problems.push_back("missing config: " + path + " (expected the file " + path + ".json in the assets)");
+        problems.push_back("missing config: " + path + " (expected the file " + path +
+                           ".json in the assets)");
         return nullptr;
     }
     for (const auto& problem : config->Problems()) problems.push_back(path + ": " + problem);
@@ -40,20 +41,27 @@ void ConfigSystem::Init() {
     RegisterLoader<SpawnPointConfig>();
 }
 
-void ConfigSystem::LogFailure(std::string_view message) { Engine::Log::Error("[Config] " + std::string(message)); }
+void ConfigSystem::LogFailure(std::string_view message) {
+    Engine::Log::Error("[Config] " + std::string(message));
+}
 
 std::vector<std::string> ConfigSystem::CheckRequired() {
     std::vector<std::string> problems;
     CheckLoad<HeroConfig>(problems, "Config/HeroConfig", [this] { return Get<HeroConfig>(); });
-    CheckLoad<CombatPowerConfig>(problems, "Config/CombatPowerConfig", [this] { return Get<CombatPowerConfig>(); });
-    CheckLoad<DungeonSkillConfig>(problems, "Config/DungeonSkillConfig", [this] { return Get<DungeonSkillConfig>(); });
-    CheckLoad<DungeonUnitConfig>(problems, "Config/DungeonUnitConfig", [this] { return Get<DungeonUnitConfig>(); });
+    CheckLoad<CombatPowerConfig>(problems, "Config/CombatPowerConfig",
+                                 [this] { return Get<CombatPowerConfig>(); });
+    CheckLoad<DungeonSkillConfig>(problems, "Config/DungeonSkillConfig",
+                                  [this] { return Get<DungeonSkillConfig>(); });
+    CheckLoad<DungeonUnitConfig>(problems, "Config/DungeonUnitConfig",
+                                 [this] { return Get<DungeonUnitConfig>(); });
     for (const char* loop : {"Stage", "DungeonSkill", "DungeonUnit"}) {
         const std::string path = "Config/SpawnPointConfig_" + std::string(loop);
-        auto spawn = CheckLoad<SpawnPointConfig>(problems, path, [this, loop] { return Get<SpawnPointConfig>(loop); });
+        auto spawn =
+            CheckLoad<SpawnPointConfig>(problems, path, [this, loop] { return Get<SpawnPointConfig>(loop); });
         // Stage spawns are clamped into the boundary: an empty one would stack every enemy on one point.
         const bool isStage = std::string_view(loop) == "Stage";
-        if (spawn && isStage && (spawn->EnemySpawnBoundary().Width <= 0 || spawn->EnemySpawnBoundary().Height <= 0))
+        if (spawn && isStage &&
+            (spawn->EnemySpawnBoundary().Width <= 0 || spawn->EnemySpawnBoundary().Height <= 0))
             problems.push_back(path + ": EnemySpawnBoundary must have a positive width and height");
     }
     return problems;

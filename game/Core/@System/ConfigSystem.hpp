@@ -4,9 +4,9 @@
 #include "Core/@System/SystemRegistry.hpp"
 #include "Models/StaticData/ConfigBase.hpp"
 #include "assets/Resources.hpp"
-#include <nlohmann/json.hpp>
 #include <exception>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>

@@ -87,8 +87,9 @@ void DungeonSystem::BuildRuntimeData() {
         DungeonDTO::Entry& entry = _data->Entries[i];
         const std::int32_t level = SettleLevel(entry.Type, entry.Level);
         if (level != entry.Level) {
-            Engine::Log::Warning("[DungeonSystem] " + TypeName(entry.Type) + " level " + std::to_string(entry.Level) +
-                                 " has no level row; continuing at level " + std::to_string(level));
+            Engine::Log::Warning("[DungeonSystem] " + TypeName(entry.Type) + " level " +
+                                 std::to_string(entry.Level) + " has no level row; continuing at level " +
+                                 std::to_string(level));
             entry.Level = level;
         }
         _entries[entry.Type] = i;
@@ -121,7 +122,8 @@ bool DungeonSystem::HasLevelRow(EDungeonType type, std::int64_t level) const {
 std::shared_ptr<const RuntimeDungeonData> DungeonSystem::Get(EDungeonType type) const {
     auto it = _dungeons.find(type);
     // The braces are part of the message.
-    if (it == _dungeons.end()) throw std::runtime_error("[DungeonSystem] {dungeonType} 던전의 기본값이 추가되지 않음");
+    if (it == _dungeons.end())
+        throw std::runtime_error("[DungeonSystem] {dungeonType} 던전의 기본값이 추가되지 않음");
     return it->second;
 }
 
@@ -216,14 +218,16 @@ void DungeonSystem::SetUpRedDots() {
         EvaluateRedDot(*row);
         // Table rows live as long as the table system, that is for the process.
         const DungeonData* data = row.get();
-        wallet.OnCurrencyChanged.Subscribe(row->RequiredToken(), [this, data](int) { EvaluateRedDot(*data); });
+        wallet.OnCurrencyChanged.Subscribe(row->RequiredToken(),
+                                           [this, data](int) { EvaluateRedDot(*data); });
         unlocks.OnUnlockChanged.Subscribe(row->Condition(), [this, data](bool) { EvaluateRedDot(*data); });
     }
 }
 
 void DungeonSystem::EvaluateRedDot(const DungeonData& row) const {
-    const bool lit = SystemRegistry::Get<UnlockSystem>().IsUnlocked(row.Condition()) &&
-                     SystemRegistry::Get<CurrencySystem>().CanSpend(row.RequiredToken(), row.RequiredAmount());
+    const bool lit =
+        SystemRegistry::Get<UnlockSystem>().IsUnlocked(row.Condition()) &&
+        SystemRegistry::Get<CurrencySystem>().CanSpend(row.RequiredToken(), row.RequiredAmount());
     SystemRegistry::Get<ReddotSystem>().SetLeafValue(RedDotPath(row.Type()), lit ? 1 : 0);
 }
 

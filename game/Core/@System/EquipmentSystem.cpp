@@ -21,7 +21,8 @@ void EquipmentSystem::Init() {
 
 int EquipmentSystem::Add(int equipmentId, int level, const std::vector<StatEntry>& stats) {
     if (!HasFreeInstanceIds())
-        throw std::overflow_error("[EquipmentSystem] every instance id has been handed out; no item can be added");
+        throw std::overflow_error(
+            "[EquipmentSystem] every instance id has been handed out; no item can be added");
     EquipmentContainer container;
     container.InstanceId = _data->NextInstanceId++;
     container.Id = equipmentId;
@@ -65,22 +66,26 @@ std::shared_ptr<const RuntimeEquipmentData> EquipmentSystem::Get(int instanceId)
 void EquipmentSystem::Remove(int instanceId) {
     if (!Contains(instanceId)) return;
     auto& items = _data->Items;
-    items.erase(std::remove_if(items.begin(), items.end(),
-                               [instanceId](const EquipmentContainer& c) { return c.InstanceId == instanceId; }),
-                items.end());
+    items.erase(
+        std::remove_if(items.begin(), items.end(),
+                       [instanceId](const EquipmentContainer& c) { return c.InstanceId == instanceId; }),
+        items.end());
     _runtime.erase(instanceId);
     Reindex();
     MarkDirty(SavePriority::Deferred);
 }
 
 std::shared_ptr<const RuntimeEquipmentData> EquipmentSystem::GetBaseWeapon() {
-    const int id = Add(BaseWeaponId, 0, {StatEntry(EStatType::AttackDamage, BaseWeaponAttackDamage, EModifierType::Add, false)});
+    const int id =
+        Add(BaseWeaponId, 0,
+            {StatEntry(EStatType::AttackDamage, BaseWeaponAttackDamage, EModifierType::Add, false)});
     return Get(id);
 }
 
 int EquipmentSystem::AddStartingItem() {
-    const int id = Add(BaseWeaponId, StartingItemLevel,
-                       {StatEntry(EStatType::AttackDamage, BaseWeaponAttackDamage, EModifierType::Add, false)});
+    const int id =
+        Add(BaseWeaponId, StartingItemLevel,
+            {StatEntry(EStatType::AttackDamage, BaseWeaponAttackDamage, EModifierType::Add, false)});
     _startingItemInstanceId = id;
     try {
         MarkDirty(SavePriority::Immediate);
@@ -118,8 +123,9 @@ void EquipmentSystem::RepairNextInstanceId() {
 
 StatEntry EquipmentSystem::Finite(const StatEntry& stat, int equipmentId) {
     if (std::isfinite(stat.Value)) return stat;
-    Engine::Log::Warning("[EquipmentSystem] a non-finite roll of stat " + std::to_string(static_cast<int>(stat.StatType)) +
-                         " on equipment id " + std::to_string(equipmentId) + " is stored as 0");
+    Engine::Log::Warning("[EquipmentSystem] a non-finite roll of stat " +
+                         std::to_string(static_cast<int>(stat.StatType)) + " on equipment id " +
+                         std::to_string(equipmentId) + " is stored as 0");
     StatEntry fixed = stat;
     fixed.Value = 0.0f;
     return fixed;

@@ -74,7 +74,8 @@ Drawable CheckLevels(const ForgeLevelTable& levels, const ForgeWeight_RarityTabl
             if (rates->RateList()[r] <= 0) continue;
             any = true;
             const int rarity = static_cast<int>(r);
-            if (std::none_of(drawable.begin(), drawable.end(), [&](const auto& d) { return d.first == rarity; }))
+            if (std::none_of(drawable.begin(), drawable.end(),
+                             [&](const auto& d) { return d.first == rarity; }))
                 drawable.emplace_back(rarity, level);
         }
         if (!any) problems.push_back("forge level " + Str(level) + " has no positive rarity weight");
@@ -82,7 +83,8 @@ Drawable CheckLevels(const ForgeLevelTable& levels, const ForgeWeight_RarityTabl
     return drawable;
 }
 
-void CheckSlots(const EquipmentSlotTable& slots, const EquipmentStatTable& stats, std::vector<std::string>& problems) {
+void CheckSlots(const EquipmentSlotTable& slots, const EquipmentStatTable& stats,
+                std::vector<std::string>& problems) {
     for (int slot = 0; slot < ForgedSlotCount; ++slot) {
         const EquipmentSlotData* row = slots.GetData(slot);
         if (!row) {
@@ -107,9 +109,9 @@ void CheckPools(const Drawable& drawable, const EquipmentTable& equipment, const
         for (int slot = 0; slot < ForgedSlotCount; ++slot) {
             const int base = PoolKey(static_cast<EEquipmentSlotType>(slot), static_cast<ERarityType>(rarity));
             if (std::none_of(keys.begin(), keys.end(), [base](int k) { return k >= base && k < base + 100; }))
-                problems.push_back("forge level " + Str(level) + " can draw rarity " + Str(rarity) + " for slot " +
-                                   Str(slot) + ", but EquipmentTable has no id in [" + Str(base) + ", " +
-                                   Str(base + 99) + "]");
+                problems.push_back("forge level " + Str(level) + " can draw rarity " + Str(rarity) +
+                                   " for slot " + Str(slot) + ", but EquipmentTable has no id in [" +
+                                   Str(base) + ", " + Str(base + 99) + "]");
         }
     }
 }
@@ -160,8 +162,9 @@ std::vector<std::string> ForgeSystem::FindTableProblems(const Brimhold::Tables& 
     const auto* stats = tables.GetTable<EquipmentStatTable>();
     const auto* rarities = tables.GetTable<RarityTable>();
     if (!levels || !weights || !itemLevels || !equipment || !slots || !stats || !rarities)
-        return {"the table set lacks one of ForgeLevelTable, ForgeWeight_RarityTable, ForgeWeight_LevelTable, "
-                "EquipmentTable, EquipmentSlotTable, EquipmentStatTable, RarityTable"};
+        return {
+            "the table set lacks one of ForgeLevelTable, ForgeWeight_RarityTable, ForgeWeight_LevelTable, "
+            "EquipmentTable, EquipmentSlotTable, EquipmentStatTable, RarityTable"};
     std::vector<std::string> problems;
     const auto drawable = CheckLevels(*levels, *weights, *itemLevels, problems);
     CheckSlots(*slots, *stats, problems);
@@ -191,7 +194,8 @@ void ForgeSystem::RepairLevel() {
     int nearest = levels->GetKeys().front();
     for (int key : levels->GetKeys())
         if (std::abs(key - saved) < std::abs(nearest - saved)) nearest = key;
-    Engine::Log::Warning("[ForgeSystem] saved forge level " + Str(saved) + " has no row; using level " + Str(nearest));
+    Engine::Log::Warning("[ForgeSystem] saved forge level " + Str(saved) + " has no row; using level " +
+                         Str(nearest));
     _data->Level = nearest;
 }
 
@@ -202,7 +206,8 @@ void ForgeSystem::DropLostPendingItems() {
     const std::size_t before = _data->Slots.size();
     std::erase_if(_data->Slots, [&](int id) { return !equipment.Contains(id) || !seen.insert(id).second; });
     if (_data->Slots.size() == before) return;
-    Engine::Log::Warning("[ForgeSystem] dropped " + Str(static_cast<long long>(before - _data->Slots.size())) +
+    Engine::Log::Warning("[ForgeSystem] dropped " +
+                         Str(static_cast<long long>(before - _data->Slots.size())) +
                          " pending item(s) that the inventory does not hold");
     MarkDirty(SavePriority::Deferred);
 }
@@ -211,9 +216,11 @@ void ForgeSystem::SetTable(int level) {
     _rarityTable = {};
     _itemLevels = TableSet().GetTable<ForgeWeight_LevelTable>()->GetData(level);
     const ForgeLevelData* row = TableSet().GetTable<ForgeLevelTable>()->GetData(level);
-    const ForgeWeight_RarityData* rates = row && _rarityProbs ? _rarityProbs->GetData(row->Weight_rarity()) : nullptr;
+    const ForgeWeight_RarityData* rates =
+        row && _rarityProbs ? _rarityProbs->GetData(row->Weight_rarity()) : nullptr;
     if (!rates) {
-        Engine::Log::Error("[ForgeSystem] forge level " + Str(level) + " has no rarity weights; the forge is idle");
+        Engine::Log::Error("[ForgeSystem] forge level " + Str(level) +
+                           " has no rarity weights; the forge is idle");
         return;
     }
     std::vector<std::pair<ERarityType, std::int32_t>> weighted;
@@ -244,9 +251,10 @@ void ForgeSystem::Forge(int amount) {
 bool ForgeSystem::ForgeOne() {
     auto& equipment = SystemRegistry::Get<EquipmentSystem>();
     if (!CanForge()) {
-        Engine::Log::Error(equipment.HasFreeInstanceIds()
-                               ? "[ForgeSystem] forge level " + Str(_data->Level) + " has no tables to forge from"
-                               : std::string("[ForgeSystem] every item instance id has been used; nothing is forged"));
+        Engine::Log::Error(
+            equipment.HasFreeInstanceIds()
+                ? "[ForgeSystem] forge level " + Str(_data->Level) + " has no tables to forge from"
+                : std::string("[ForgeSystem] every item instance id has been used; nothing is forged"));
         return false;
     }
     const EEquipmentSlotType slot = PickSlot();
@@ -254,13 +262,13 @@ bool ForgeSystem::ForgeOne() {
     const std::vector<int>& pool = GetRandomIdPool(slot, rarity);
     if (pool.empty()) {
         // The start-up check rules this out; never index an empty pool all the same.
-        Engine::Log::Error("[ForgeSystem] no equipment id for slot " + Str(static_cast<int>(slot)) + " and rarity " +
-                           Str(static_cast<int>(rarity)));
+        Engine::Log::Error("[ForgeSystem] no equipment id for slot " + Str(static_cast<int>(slot)) +
+                           " and rarity " + Str(static_cast<int>(rarity)));
         return false;
     }
     const int id = RandomUtil::GetRandomInList(pool);
-    const int level =
-        RandomUtil::GetTriangularDistribution(_itemLevels->MinLevel(), _itemLevels->MaxLevel(), _itemLevels->ModeLevel());
+    const int level = RandomUtil::GetTriangularDistribution(_itemLevels->MinLevel(), _itemLevels->MaxLevel(),
+                                                            _itemLevels->ModeLevel());
     const int instanceId = equipment.Add(id, level, RollStats(slot, rarity, level));
     _data->Slots.push_back(instanceId);
     return true;
@@ -319,7 +327,8 @@ int ForgeSystem::DrawSubStatCount(ERarityType rarity) const {
 std::optional<StatEntry> ForgeSystem::RollStat(int statId, int level, EEquipmentSlotType slot) {
     const EquipmentStatData* row = TableSet().GetTable<EquipmentStatTable>()->GetData(statId);
     if (!row) return std::nullopt;
-    return StatEntry(row->StatType(), StatUtil::GetValue(*row, level, slot), row->ModifierType(), row->IsPercent());
+    return StatEntry(row->StatType(), StatUtil::GetValue(*row, level, slot), row->ModifierType(),
+                     row->IsPercent());
 }
 
 void ForgeSystem::RemoveSlot(int instanceId) {
@@ -370,7 +379,8 @@ void ForgeSystem::Upgrade() {
     if (!row || !HasNextLevel()) return;
     if (_data->Upgrade < std::numeric_limits<std::int32_t>::max()) ++_data->Upgrade;
     if (_data->Upgrade >= row->UpgradeCount())
-        _data->UpgradeEndTime = SaturatingAdd(NowTicks(), static_cast<std::int64_t>(row->UpgradeDuration()) * TicksPerMinute);
+        _data->UpgradeEndTime =
+            SaturatingAdd(NowTicks(), static_cast<std::int64_t>(row->UpgradeDuration()) * TicksPerMinute);
     MarkDirty(SavePriority::Deferred);
     OnUpgradeChanged.Invoke(_data->Upgrade);
 }
@@ -391,7 +401,8 @@ bool ForgeSystem::TryCompleteLevelUp() {
 void ForgeSystem::ReduceUpgradeTime(int minutes) {
     if (_data->UpgradeEndTime == 0) return;
     const std::int64_t now = NowTicks();
-    const std::int64_t end = SaturatingAdd(_data->UpgradeEndTime, -static_cast<std::int64_t>(minutes) * TicksPerMinute);
+    const std::int64_t end =
+        SaturatingAdd(_data->UpgradeEndTime, -static_cast<std::int64_t>(minutes) * TicksPerMinute);
     _data->UpgradeEndTime = std::max(end, now);
     MarkDirty(SavePriority::Deferred);
     RefreshAndReschedule();
@@ -424,8 +435,9 @@ void ForgeSystem::RefreshRedDots() {
     const std::int64_t now = NowTicks();
     const std::int64_t end = _data->UpgradeEndTime;
     const ForgeLevelData* row = CurrentLevelData();
-    const bool canPress = CanAccumulate() && HasNextLevel() && row &&
-                          SystemRegistry::Get<CurrencySystem>().Get(ECurrencyType::Gold) >= row->UpgradeCost();
+    const bool canPress =
+        CanAccumulate() && HasNextLevel() && row &&
+        SystemRegistry::Get<CurrencySystem>().Get(ECurrencyType::Gold) >= row->UpgradeCost();
     const bool complete = end > 0 && now >= end;
     const bool canSkip = end > 0 && !complete && end - now < SkipThresholdTicks;
     auto& redDots = SystemRegistry::Get<ReddotSystem>();
@@ -459,8 +471,8 @@ Engine::Task<void> ForgeSystem::WatchAsync(Engine::CancellationToken token) {
         const std::int64_t skipFrom = end - SkipThresholdTicks;
         const std::int64_t target = now < skipFrom ? skipFrom : end;
         const std::int64_t wait = std::min(target - now, WatchSliceTicks);
-        co_await Engine::Delay(static_cast<double>(wait) / static_cast<double>(TicksPerSecond), Engine::Clock::Real,
-                               token);
+        co_await Engine::Delay(static_cast<double>(wait) / static_cast<double>(TicksPerSecond),
+                               Engine::Clock::Real, token);
         RefreshRedDots();
     }
 }

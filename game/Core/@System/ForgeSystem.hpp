@@ -42,7 +42,8 @@ public:
     // 30 minutes: below this much left the skip is free.
     static constexpr std::int64_t SkipThresholdTicks = 30 * TicksPerMinute;
     // The price of one forged item, paid by the forge HUD.
-    static constexpr std::pair<Enums::ECurrencyType, int> RequiredCurrency{Enums::ECurrencyType::ForgeStone, 1};
+    static constexpr std::pair<Enums::ECurrencyType, int> RequiredCurrency{Enums::ECurrencyType::ForgeStone,
+                                                                           1};
     static constexpr const char* UpgradePath = "Root/Forge/Upgrade/Upgrade";
     static constexpr const char* SkipPath = "Root/Forge/Upgrade/Skip";
     static constexpr const char* CompletePath = "Root/Forge/Upgrade/Complete";
@@ -121,8 +122,9 @@ protected:
 private:
     // Helmet, Robe, Boots, Weapon, Gloves, Ring, Pendant, Wing: the first empty one is forged.
     static constexpr std::array<Enums::EEquipmentSlotType, 8> EnsureSlotOrder{
-        Enums::EEquipmentSlotType::Helmet, Enums::EEquipmentSlotType::Robe,   Enums::EEquipmentSlotType::Boots,
-        Enums::EEquipmentSlotType::Weapon, Enums::EEquipmentSlotType::Gloves, Enums::EEquipmentSlotType::Ring,
+        Enums::EEquipmentSlotType::Helmet,  Enums::EEquipmentSlotType::Robe,
+        Enums::EEquipmentSlotType::Boots,   Enums::EEquipmentSlotType::Weapon,
+        Enums::EEquipmentSlotType::Gloves,  Enums::EEquipmentSlotType::Ring,
         Enums::EEquipmentSlotType::Pendant, Enums::EEquipmentSlotType::Wing};
 
     void CheckTables() const;
@@ -134,7 +136,8 @@ private:
     bool ForgeOne();
     Enums::EEquipmentSlotType PickSlot() const;
     const std::vector<int>& GetRandomIdPool(Enums::EEquipmentSlotType slot, Enums::ERarityType rarity);
-    std::vector<StatEntry> RollStats(Enums::EEquipmentSlotType slot, Enums::ERarityType rarity, int level) const;
+    std::vector<StatEntry> RollStats(Enums::EEquipmentSlotType slot, Enums::ERarityType rarity,
+                                     int level) const;
     int DrawSubStatCount(Enums::ERarityType rarity) const;
     static std::optional<StatEntry> RollStat(int statId, int level, Enums::EEquipmentSlotType slot);
     void RaiseSlotsChanged();

@@ -58,17 +58,19 @@ void GachaSystem::ReportUnreachablePools() const {
     // started on other data, once per kind and rarity, at the first level that shows it.
     const auto* table = SystemRegistry::Get<TableSystem>().GetTable<GachaWeight_SkillUnitTable>();
     if (!table) return;
-    const std::pair<const char*, const Pools*> kinds[] = {{"skill", &_skillByRarity}, {"unit", &_unitByRarity}};
+    const std::pair<const char*, const Pools*> kinds[] = {{"skill", &_skillByRarity},
+                                                          {"unit", &_unitByRarity}};
     for (const auto& [kind, pools] : kinds) {
         std::set<ERarityType> reported;
         for (int level : table->GetKeys()) {
             const GachaWeight_SkillUnitData& row = *table->GetData(level);
             for (std::size_t i = 0; i < row.RateList().size(); ++i) {
                 const auto rarity = static_cast<ERarityType>(i);
-                if (row.RateList()[i] <= 0 || pools->count(rarity) || !reported.insert(rarity).second) continue;
-                Engine::Log::Error("[GachaSystem] the draw weights of level " + std::to_string(level) + " can give a " +
-                                   RarityName(rarity) + " " + kind + ", but no " + kind + " is " + RarityName(rarity) +
-                                   "; such draws are refused");
+                if (row.RateList()[i] <= 0 || pools->count(rarity) || !reported.insert(rarity).second)
+                    continue;
+                Engine::Log::Error("[GachaSystem] the draw weights of level " + std::to_string(level) +
+                                   " can give a " + RarityName(rarity) + " " + kind + ", but no " + kind +
+                                   " is " + RarityName(rarity) + "; such draws are refused");
             }
         }
     }
@@ -84,13 +86,16 @@ void GachaSystem::GachaUnit(std::vector<int>& ids) {
     OnUnitDrawn.Invoke(static_cast<int>(ids.size()));
 }
 
-bool GachaSystem::CanGachaSkill() const { return Problem(EDungeonType::SkillDungeon, _skillByRarity).empty(); }
+bool GachaSystem::CanGachaSkill() const {
+    return Problem(EDungeonType::SkillDungeon, _skillByRarity).empty();
+}
 
 bool GachaSystem::CanGachaUnit() const { return Problem(EDungeonType::UnitDungeon, _unitByRarity).empty(); }
 
 void GachaSystem::Draw(EDungeonType dungeon, const Pools& pools, std::vector<int>& ids) {
     // Checked before the first draw: a refused batch leaves the list and the random stream alone.
-    if (const std::string problem = Problem(dungeon, pools); !problem.empty()) throw std::runtime_error(problem);
+    if (const std::string problem = Problem(dungeon, pools); !problem.empty())
+        throw std::runtime_error(problem);
     const auto& rarities = RarityTable(DungeonLevel(dungeon));
     std::vector<int> drawn(ids.size());
     for (int& id : drawn) {
@@ -108,7 +113,8 @@ std::string GachaSystem::Problem(EDungeonType dungeon, const Pools& pools) const
     if (!row) return "[GachaSystem] there are no draw weights for dungeon level " + std::to_string(level);
     bool anyWeight = false;
     for (int weight : row->RateList()) anyWeight = anyWeight || weight > 0;
-    if (!anyWeight) return "[GachaSystem] the draw weights of dungeon level " + std::to_string(level) + " are all 0";
+    if (!anyWeight)
+        return "[GachaSystem] the draw weights of dungeon level " + std::to_string(level) + " are all 0";
     ERarityType missing{};
     if (FindMissingPool(*row, pools, missing)) return MissingPoolMessage(missing);
     return {};
@@ -130,7 +136,8 @@ const GachaWeight_SkillUnitData* GachaSystem::WeightRow(int level) {
     return table ? table->GetData(level) : nullptr;
 }
 
-bool GachaSystem::FindMissingPool(const GachaWeight_SkillUnitData& row, const Pools& pools, ERarityType& rarity) {
+bool GachaSystem::FindMissingPool(const GachaWeight_SkillUnitData& row, const Pools& pools,
+                                  ERarityType& rarity) {
     for (std::size_t i = 0; i < row.RateList().size(); ++i) {
         if (row.RateList()[i] <= 0) continue;
         auto pool = pools.find(static_cast<ERarityType>(i));
@@ -145,18 +152,24 @@ std::string GachaSystem::MissingPoolMessage(ERarityType rarity) {
     return "[GachaSystem] " + RarityName(rarity) + " 등급 데이터가 없습니다.";
 }
 
-int GachaSystem::DungeonLevel(EDungeonType dungeon) { return SystemRegistry::Get<DungeonSystem>().Get(dungeon)->Level(); }
+int GachaSystem::DungeonLevel(EDungeonType dungeon) {
+    return SystemRegistry::Get<DungeonSystem>().Get(dungeon)->Level();
+}
 
-void GachaSystem::SetUpRedDot(const std::string& path, ECurrencyType currency, std::vector<EUnlockType> unlocks) {
+void GachaSystem::SetUpRedDot(const std::string& path, ECurrencyType currency,
+                              std::vector<EUnlockType> unlocks) {
     SystemRegistry::Get<ReddotSystem>().RegisterNode(path);
     EvaluateRedDot(path, currency, unlocks);
     auto evaluate = [path, currency, unlocks] { EvaluateRedDot(path, currency, unlocks); };
-    SystemRegistry::Get<CurrencySystem>().OnCurrencyChanged.Subscribe(currency, [evaluate](int) { evaluate(); });
+    SystemRegistry::Get<CurrencySystem>().OnCurrencyChanged.Subscribe(currency,
+                                                                      [evaluate](int) { evaluate(); });
     auto& unlockSystem = SystemRegistry::Get<UnlockSystem>();
-    for (EUnlockType unlock : unlocks) unlockSystem.OnUnlockChanged.Subscribe(unlock, [evaluate](bool) { evaluate(); });
+    for (EUnlockType unlock : unlocks)
+        unlockSystem.OnUnlockChanged.Subscribe(unlock, [evaluate](bool) { evaluate(); });
 }
 
-void GachaSystem::EvaluateRedDot(const std::string& path, ECurrencyType currency, const std::vector<EUnlockType>& unlocks) {
+void GachaSystem::EvaluateRedDot(const std::string& path, ECurrencyType currency,
+                                 const std::vector<EUnlockType>& unlocks) {
     bool lit = SystemRegistry::Get<CurrencySystem>().Get(currency) >= DrawCost;
     auto& unlockSystem = SystemRegistry::Get<UnlockSystem>();
     for (EUnlockType unlock : unlocks) lit = lit && unlockSystem.IsUnlocked(unlock);

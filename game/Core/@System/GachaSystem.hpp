@@ -58,7 +58,8 @@ private:
     const AliasMethod::AliasTable<Enums::ERarityType>& RarityTable(int level);
     static const GachaWeight_SkillUnitData* WeightRow(int level);
     // The first rarity of positive weight in the row whose pool is empty; false when none.
-    static bool FindMissingPool(const GachaWeight_SkillUnitData& row, const Pools& pools, Enums::ERarityType& rarity);
+    static bool FindMissingPool(const GachaWeight_SkillUnitData& row, const Pools& pools,
+                                Enums::ERarityType& rarity);
     static std::string MissingPoolMessage(Enums::ERarityType rarity);
     static int DungeonLevel(Enums::EDungeonType dungeon);
 

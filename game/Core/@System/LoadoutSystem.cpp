@@ -75,7 +75,8 @@ void LoadoutSystem::LoadConfigs() {
     if (!_stats) throw std::runtime_error("[LoadoutSystem] the hero config \"Config/HeroConfig\" is missing");
     _weights = configs.Get<CombatPowerConfig>();
     if (!_weights) {
-        Engine::Log::Warning("[LoadoutSystem] \"Config/CombatPowerConfig\" is missing; combat power uses the default weights");
+        Engine::Log::Warning(
+            "[LoadoutSystem] \"Config/CombatPowerConfig\" is missing; combat power uses the default weights");
         _weights = std::make_shared<const CombatPowerConfig>();
     }
     _modifier = std::make_shared<StatModifier>(_stats->Modifier());
@@ -99,17 +100,18 @@ void LoadoutSystem::TakeSavedItems() {
     auto& inventory = SystemRegistry::Get<EquipmentSystem>();
     auto& ids = _data->EquipmentIds;
     const std::size_t before = ids.size();
-    ids.erase(std::remove_if(ids.begin(), ids.end(),
-                             [&](int instanceId) {
-                                 auto item = inventory.Contains(instanceId) ? inventory.Get(instanceId) : nullptr;
-                                 if (item) {
-                                     _slots[item->SlotType()] = instanceId; // two ids of one slot: the later wins
-                                     return false;
-                                 }
-                                 Engine::Log::Warning("[LoadoutSystem] equipped item " + std::to_string(instanceId) +
-                                                      " is not in the inventory; it is taken off");
-                                 return true;
-                             }),
+    ids.erase(std::remove_if(
+                  ids.begin(), ids.end(),
+                  [&](int instanceId) {
+                      auto item = inventory.Contains(instanceId) ? inventory.Get(instanceId) : nullptr;
+                      if (item) {
+                          _slots[item->SlotType()] = instanceId; // two ids of one slot: the later wins
+                          return false;
+                      }
+                      Engine::Log::Warning("[LoadoutSystem] equipped item " + std::to_string(instanceId) +
+                                           " is not in the inventory; it is taken off");
+                      return true;
+                  }),
               ids.end());
     if (ids.size() != before) MarkDirty(SavePriority::Deferred);
 }
@@ -118,13 +120,16 @@ void LoadoutSystem::DropMissingSlotIds() {
     bool dropped = false;
     auto drop = [&dropped](std::int32_t& id, const char* kind, int index, bool exists) {
         if (id == LoadoutDTO::Empty || exists) return;
-        Engine::Log::Warning(std::string("[LoadoutSystem] ") + kind + " slot " + std::to_string(index) + " holds " +
-                             std::to_string(id) + ", which no longer exists; the slot is emptied");
+        Engine::Log::Warning(std::string("[LoadoutSystem] ") + kind + " slot " + std::to_string(index) +
+                             " holds " + std::to_string(id) +
+                             ", which no longer exists; the slot is emptied");
         id = LoadoutDTO::Empty;
         dropped = true;
     };
-    for (int i = 0; i < SkillSlotCount; ++i) drop(_data->Skills[i], "skill", i, HasRow<SkillTable>(_data->Skills[i]));
-    for (int i = 0; i < UnitSlotCount; ++i) drop(_data->Units[i], "unit", i, HasRow<UnitTable>(_data->Units[i]));
+    for (int i = 0; i < SkillSlotCount; ++i)
+        drop(_data->Skills[i], "skill", i, HasRow<SkillTable>(_data->Skills[i]));
+    for (int i = 0; i < UnitSlotCount; ++i)
+        drop(_data->Units[i], "unit", i, HasRow<UnitTable>(_data->Units[i]));
     if (dropped) MarkDirty(SavePriority::Deferred);
 }
 
@@ -152,11 +157,13 @@ bool LoadoutSystem::TryGetUnit(int index, int& id) const {
 }
 
 bool LoadoutSystem::IsSkillEquipped(int id) const {
-    return id != LoadoutDTO::Empty && std::find(_data->Skills.begin(), _data->Skills.end(), id) != _data->Skills.end();
+    return id != LoadoutDTO::Empty &&
+           std::find(_data->Skills.begin(), _data->Skills.end(), id) != _data->Skills.end();
 }
 
 bool LoadoutSystem::IsUnitEquipped(int id) const {
-    return id != LoadoutDTO::Empty && std::find(_data->Units.begin(), _data->Units.end(), id) != _data->Units.end();
+    return id != LoadoutDTO::Empty &&
+           std::find(_data->Units.begin(), _data->Units.end(), id) != _data->Units.end();
 }
 
 void LoadoutSystem::Equip(int instanceId) {
@@ -234,7 +241,8 @@ void LoadoutSystem::BuildModifiers() {
 
 void LoadoutSystem::AddItemStats(StatModifier& m, const RuntimeEquipmentData& item) {
     const float rarityValue = StatUtil::GetRarityValue(item.Rarity());
-    for (const StatEntry& stat : item.Stats()) m.Add(stat.StatType, stat.ModifierType, rarityValue * stat.Value);
+    for (const StatEntry& stat : item.Stats())
+        m.Add(stat.StatType, stat.ModifierType, rarityValue * stat.Value);
 }
 
 float LoadoutSystem::EvaluateCombatPower(const RuntimeEquipmentData& candidate) {
@@ -275,7 +283,8 @@ float LoadoutSystem::GetCombatPower(const StatModifier& m) {
     const float attackTerm = ((1.0f - doubleChance) + 2.0f * doubleChance +
                               2.0f * ((1.0f - multiChance) + multiChance * s(EStatType::MultiAttackCount)) +
                               (1.0f - killChance) + killChance * w.IKWeight()) *
-                             e * s(EStatType::AttackSpeed) * (s(EStatType::PhysicalDamage) + 1.0f) * w.AtkWeight();
+                             e * s(EStatType::AttackSpeed) * (s(EStatType::PhysicalDamage) + 1.0f) *
+                             w.AtkWeight();
 
     const float unitTerm = e * s(EStatType::UnitDamage) * UnitValue() * w.UnitWeight();
 
@@ -293,7 +302,8 @@ float LoadoutSystem::SkillValue() {
     for (std::int32_t id : _data->Skills) {
         std::shared_ptr<const RuntimeSkillData> skill;
         if (skills.TryGet(id, skill))
-            value += StatUtil::GetRarityValue(skill->Data().Rarity()) * static_cast<float>(skill->Level() + 1);
+            value +=
+                StatUtil::GetRarityValue(skill->Data().Rarity()) * static_cast<float>(skill->Level() + 1);
     }
     return value;
 }
@@ -309,9 +319,13 @@ float LoadoutSystem::UnitValue() {
     return value;
 }
 
-std::string LoadoutSystem::SkillRedDotPath(int index) { return "Root/Loadout/Skill/Slots/" + std::to_string(index); }
+std::string LoadoutSystem::SkillRedDotPath(int index) {
+    return "Root/Loadout/Skill/Slots/" + std::to_string(index);
+}
 
-std::string LoadoutSystem::UnitRedDotPath(int index) { return "Root/Loadout/Unit/Slots/" + std::to_string(index); }
+std::string LoadoutSystem::UnitRedDotPath(int index) {
+    return "Root/Loadout/Unit/Slots/" + std::to_string(index);
+}
 
 void LoadoutSystem::SetUpRedDots() {
     // The unlock system first: its own start may unlock slots, and the badges start from that.
@@ -338,24 +352,30 @@ void LoadoutSystem::SetUpRedDots() {
 
 void LoadoutSystem::EvaluateSkillRedDots() {
     const auto& owned = SystemRegistry::Get<SkillSystem>().Skills();
-    const bool spare = std::any_of(owned.begin(), owned.end(), [this](const SkillContainer& s) { return !IsSkillEquipped(s.Id); });
-    const bool canDraw = SystemRegistry::Get<CurrencySystem>().Get(ECurrencyType::SkillStone) >= DrawBatchPrice;
+    const bool spare = std::any_of(owned.begin(), owned.end(),
+                                   [this](const SkillContainer& s) { return !IsSkillEquipped(s.Id); });
+    const bool canDraw =
+        SystemRegistry::Get<CurrencySystem>().Get(ECurrencyType::SkillStone) >= DrawBatchPrice;
     auto& unlocks = SystemRegistry::Get<UnlockSystem>();
     auto& redDots = SystemRegistry::Get<ReddotSystem>();
     for (int i = 0; i < SkillSlotCount; ++i) {
-        const bool lit = unlocks.IsUnlocked(SkillSlotUnlock(i)) && _data->Skills[i] == LoadoutDTO::Empty && (spare || canDraw);
+        const bool lit = unlocks.IsUnlocked(SkillSlotUnlock(i)) && _data->Skills[i] == LoadoutDTO::Empty &&
+                         (spare || canDraw);
         redDots.SetLeafValue(SkillRedDotPath(i), lit ? 1 : 0);
     }
 }
 
 void LoadoutSystem::EvaluateUnitRedDots() {
     const auto& owned = SystemRegistry::Get<UnitSystem>().units();
-    const bool spare = std::any_of(owned.begin(), owned.end(), [this](const UnitContainer& u) { return !IsUnitEquipped(u.Id); });
-    const bool canDraw = SystemRegistry::Get<CurrencySystem>().Get(ECurrencyType::UnitStone) >= DrawBatchPrice;
+    const bool spare = std::any_of(owned.begin(), owned.end(),
+                                   [this](const UnitContainer& u) { return !IsUnitEquipped(u.Id); });
+    const bool canDraw =
+        SystemRegistry::Get<CurrencySystem>().Get(ECurrencyType::UnitStone) >= DrawBatchPrice;
     auto& unlocks = SystemRegistry::Get<UnlockSystem>();
     auto& redDots = SystemRegistry::Get<ReddotSystem>();
     for (int i = 0; i < UnitSlotCount; ++i) {
-        const bool lit = unlocks.IsUnlocked(UnitSlotUnlock(i)) && _data->Units[i] == LoadoutDTO::Empty && (spare || canDraw);
+        const bool lit = unlocks.IsUnlocked(UnitSlotUnlock(i)) && _data->Units[i] == LoadoutDTO::Empty &&
+                         (spare || canDraw);
         redDots.SetLeafValue(UnitRedDotPath(i), lit ? 1 : 0);
     }
 }

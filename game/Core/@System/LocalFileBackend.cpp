@@ -12,7 +12,8 @@ namespace {
 bool IsPlainKey(const std::string& key) {
     if (key.empty() || key.size() > 128) return false;
     for (char c : key) {
-        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        const bool ok =
+            (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
         if (!ok) return false;
     }
     return true;
@@ -38,7 +39,8 @@ std::optional<std::string> LocalFileBackend::ReadCapped(const std::filesystem::p
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (!error && size > MaxFileBytes)
-        throw std::runtime_error("'" + file.string() + "' is " + std::to_string(size) + " bytes, larger than any save");
+        throw std::runtime_error("'" + file.string() + "' is " + std::to_string(size) +
+                                 " bytes, larger than any save");
     return Engine::AtomicFile::Read(file);
 }
 
@@ -51,7 +53,8 @@ std::string LocalFileBackend::Read(const std::string& key) const {
 
 void LocalFileBackend::Write(const std::string& key, const std::string& json) {
     const std::filesystem::path file = FileOf(key);
-    if (_deleted) throw std::runtime_error("Cannot write '" + file.string() + "': the save folder was deleted");
+    if (_deleted)
+        throw std::runtime_error("Cannot write '" + file.string() + "': the save folder was deleted");
     // Someone may have removed the folder while the game runs; the write puts it back.
     Engine::DataPaths::EnsureFolder(_root);
     Engine::AtomicFile::Write(file, json);

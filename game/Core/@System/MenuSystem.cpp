@@ -49,9 +49,11 @@ bool MenuSystem::OpenUrl(std::string_view url) {
 void MenuSystem::LoadLinks() {
     std::shared_ptr<nlohmann::ordered_json> links;
     try {
-        links = SystemRegistry::Get<ResourceSystem>().Load<nlohmann::ordered_json>(std::string(LinksConfigPath));
+        links =
+            SystemRegistry::Get<ResourceSystem>().Load<nlohmann::ordered_json>(std::string(LinksConfigPath));
     } catch (const std::exception& e) {
-        Engine::Log::Warning(std::string("[MenuSystem] ") + e.what() + "; the menu opens the game's own pages");
+        Engine::Log::Warning(std::string("[MenuSystem] ") + e.what() +
+                             "; the menu opens the game's own pages");
         return;
     }
     if (!links) return;

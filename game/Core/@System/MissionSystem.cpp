@@ -24,8 +24,12 @@ namespace {
 constexpr std::int32_t IntMax = std::numeric_limits<std::int32_t>::max();
 constexpr std::int32_t IntMin = std::numeric_limits<std::int32_t>::min();
 
-const DailyMissionTable* DailyTable() { return SystemRegistry::Get<TableSystem>().GetTable<DailyMissionTable>(); }
-const GuideMissionTable* GuideTable() { return SystemRegistry::Get<TableSystem>().GetTable<GuideMissionTable>(); }
+const DailyMissionTable* DailyTable() {
+    return SystemRegistry::Get<TableSystem>().GetTable<DailyMissionTable>();
+}
+const GuideMissionTable* GuideTable() {
+    return SystemRegistry::Get<TableSystem>().GetTable<GuideMissionTable>();
+}
 
 } // namespace
 
@@ -37,13 +41,15 @@ void MissionSystem::Init() {
     SubscribeSources();
     SetUpDailyRedDots();
     SetUpGuideRedDot();
-    RecordMax(EMissionType::CombatPower, TruncateCombatPower(SystemRegistry::Get<LoadoutSystem>().CombatPower()));
+    RecordMax(EMissionType::CombatPower,
+              TruncateCombatPower(SystemRegistry::Get<LoadoutSystem>().CombatPower()));
 }
 
 void MissionSystem::RepairRecord() {
     // A negative index has no row and would leave the chain stuck for good.
     if (_data->CurGuideMissionIndex >= 0) return;
-    Engine::Log::Warning("[MissionSystem] saved guide mission index " + std::to_string(_data->CurGuideMissionIndex) +
+    Engine::Log::Warning("[MissionSystem] saved guide mission index " +
+                         std::to_string(_data->CurGuideMissionIndex) +
                          " is negative; the guide chain starts again from 0");
     _data->CurGuideMissionIndex = 0;
 }
@@ -62,8 +68,9 @@ void MissionSystem::BuildIndices() {
 // ---- counting ----
 
 void MissionSystem::AddCount(EMissionType type, std::int32_t amount) {
-    for (auto [list, index] : {std::pair{&_data->TotalCounts, &_totalCounts}, std::pair{&_data->DailyCounts, &_dailyCounts},
-                               std::pair{&_data->GuideCounts, &_guideCounts}}) {
+    for (auto [list, index] :
+         {std::pair{&_data->TotalCounts, &_totalCounts}, std::pair{&_data->DailyCounts, &_dailyCounts},
+          std::pair{&_data->GuideCounts, &_guideCounts}}) {
         MissionDTO::Entry& entry = EntryFor(*list, *index, type);
         entry.Count = SaturatingAdd(entry.Count, amount);
     }
@@ -72,8 +79,9 @@ void MissionSystem::AddCount(EMissionType type, std::int32_t amount) {
 
 void MissionSystem::RecordMax(EMissionType type, std::int32_t value) {
     bool changed = false;
-    for (auto [list, index] : {std::pair{&_data->TotalCounts, &_totalCounts}, std::pair{&_data->DailyCounts, &_dailyCounts},
-                               std::pair{&_data->GuideCounts, &_guideCounts}}) {
+    for (auto [list, index] :
+         {std::pair{&_data->TotalCounts, &_totalCounts}, std::pair{&_data->DailyCounts, &_dailyCounts},
+          std::pair{&_data->GuideCounts, &_guideCounts}}) {
         MissionDTO::Entry& entry = EntryFor(*list, *index, type);
         if (entry.Count >= value) continue;
         entry.Count = value;
@@ -92,9 +100,15 @@ void MissionSystem::RaiseCountChanged(EMissionType type) {
     MarkDirty(SavePriority::Deferred);
 }
 
-std::int32_t MissionSystem::GetTotalCount(EMissionType type) const { return CountIn(_data->TotalCounts, _totalCounts, type); }
-std::int32_t MissionSystem::GetDailyCount(EMissionType type) const { return CountIn(_data->DailyCounts, _dailyCounts, type); }
-std::int32_t MissionSystem::GetGuideCount(EMissionType type) const { return CountIn(_data->GuideCounts, _guideCounts, type); }
+std::int32_t MissionSystem::GetTotalCount(EMissionType type) const {
+    return CountIn(_data->TotalCounts, _totalCounts, type);
+}
+std::int32_t MissionSystem::GetDailyCount(EMissionType type) const {
+    return CountIn(_data->DailyCounts, _dailyCounts, type);
+}
+std::int32_t MissionSystem::GetGuideCount(EMissionType type) const {
+    return CountIn(_data->GuideCounts, _guideCounts, type);
+}
 
 std::int32_t MissionSystem::CurGuideMissionCount() const {
     const GuideMissionData* row = FindGuide(_data->CurGuideMissionIndex);
@@ -238,8 +252,10 @@ void MissionSystem::HandleCombatPowerChanged(float /*previous*/, float current) 
 
 void MissionSystem::HandleEnemyKilled(Enums::EEnemyType type) {
     AddCount(EMissionType::KillEnemy, 1);
-    if (type == Enums::EEnemyType::elite) AddCount(EMissionType::KillElite, 1);
-    else if (type == Enums::EEnemyType::boss) AddCount(EMissionType::KillBoss, 1);
+    if (type == Enums::EEnemyType::elite)
+        AddCount(EMissionType::KillElite, 1);
+    else if (type == Enums::EEnemyType::boss)
+        AddCount(EMissionType::KillBoss, 1);
 }
 
 void MissionSystem::HandleWaveEnded(int /*wave*/, bool success) {
@@ -251,7 +267,9 @@ void MissionSystem::HandleStageEnded() { AddCount(EMissionType::ClearStage, 1); 
 void MissionSystem::HandleDungeonExited(Enums::EDungeonType type, bool cleared) {
     if (!cleared) return;
     AddCount(EMissionType::ClearDungeon, 1);
-    AddCount(type == Enums::EDungeonType::SkillDungeon ? EMissionType::ClearDungeon1 : EMissionType::ClearDungeon2, 1);
+    AddCount(type == Enums::EDungeonType::SkillDungeon ? EMissionType::ClearDungeon1
+                                                       : EMissionType::ClearDungeon2,
+             1);
 }
 
 void MissionSystem::HandleDungeonSwept() { AddCount(EMissionType::SweepDungeon, 1); }
@@ -260,7 +278,9 @@ void MissionSystem::HandleSkillDrawn(int count) { AddCount(EMissionType::DrawSki
 
 void MissionSystem::HandleUnitDrawn(int count) { AddCount(EMissionType::DrawUnit, std::max(count, 0)); }
 
-void MissionSystem::HandleRewardWatched(std::string_view /*placement*/) { AddCount(EMissionType::WatchAd, 1); }
+void MissionSystem::HandleRewardWatched(std::string_view /*placement*/) {
+    AddCount(EMissionType::WatchAd, 1);
+}
 
 // ---- wiring ----
 

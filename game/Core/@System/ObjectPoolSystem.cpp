@@ -9,8 +9,10 @@ std::shared_ptr<ObjectPoolSystem::Pool> ObjectPoolSystem::Pool::Create(PoolObjec
     std::shared_ptr<Pool> pool(new Pool(templ));
     // Weak: an instance that outlives its pool is simply destroyed on Despawn.
     pool->_returnCallback = [weak = std::weak_ptr<Pool>(pool)](PoolObject& instance) {
-        if (auto owner = weak.lock()) owner->Return(instance);
-        else instance.GetNode().Destroy();
+        if (auto owner = weak.lock())
+            owner->Return(instance);
+        else
+            instance.GetNode().Destroy();
     };
     return pool;
 }
@@ -27,7 +29,8 @@ PoolObject* ObjectPoolSystem::Pool::PopLiveIdle() {
 PoolObject* ObjectPoolSystem::Pool::Clone() {
     PoolObject* templ = _template.Get();
     if (!templ || !templ->GetCloneBuilder())
-        throw std::logic_error("ObjectPoolSystem: the template \"" + (templ ? templ->GetNode().Name() : std::string("?")) +
+        throw std::logic_error("ObjectPoolSystem: the template \"" +
+                               (templ ? templ->GetNode().Name() : std::string("?")) +
                                "\" has no clone builder");
     PoolObject* instance = templ->GetCloneBuilder()(Engine::SceneManager::Current().SceneRoot());
     if (!instance) throw std::logic_error("ObjectPoolSystem: a clone builder made nothing");

@@ -40,7 +40,8 @@ void OfflineSystem::Init() {
 
 std::int64_t OfflineSystem::FullAtTicks() const {
     const std::int64_t stamp = _data->TimeStamp;
-    if (stamp > std::numeric_limits<std::int64_t>::max() - MaxOfflineTicks) return std::numeric_limits<std::int64_t>::max();
+    if (stamp > std::numeric_limits<std::int64_t>::max() - MaxOfflineTicks)
+        return std::numeric_limits<std::int64_t>::max();
     return stamp + MaxOfflineTicks;
 }
 

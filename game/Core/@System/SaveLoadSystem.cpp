@@ -151,7 +151,8 @@ void SaveLoadSystem::ReportWriteError(Entry& entry, const std::string& key, cons
     const double now = RealNow();
     if (entry.LastErrorLogTime && now - *entry.LastErrorLogTime < ErrorLogInterval) return;
     entry.LastErrorLogTime = now;
-    Engine::Log::Error("[Save] Cannot save " + key + ": " + message + " (kept unsaved; retried at the next flush)");
+    Engine::Log::Error("[Save] Cannot save " + key + ": " + message +
+                       " (kept unsaved; retried at the next flush)");
 }
 
 void SaveLoadSystem::WriteDirect(const DataTransferObject& record) {
@@ -219,7 +220,9 @@ bool SaveLoadSystem::LoadRecord(const std::string& key, const Parser& parse) {
         backupProblem = e.what();
     }
     if (backup && !IsBlank(*backup) && TryParse(*backup, parse, backupProblem)) {
-        const std::string state = damaged ? "cannot be read (" + problem + ")" : present ? "is empty" : "is missing";
+        const std::string state = damaged   ? "cannot be read (" + problem + ")"
+                                  : present ? "is empty"
+                                            : "is missing";
         const std::string moved = damaged ? MoveAside(key) : std::string();
         Engine::Log::Warning("[Save] " + where + " " + state + "; recovered the record from its backup" +
                              (moved.empty() ? "" : "; the damaged file is kept as " + moved));
@@ -231,14 +234,15 @@ bool SaveLoadSystem::LoadRecord(const std::string& key, const Parser& parse) {
         if (present)
             Engine::Log::Warning("[Save] " + where + " is empty; starting from a fresh record");
         else if (!backupProblem.empty())
-            Engine::Log::Warning("[Save] " + where + " is missing and its backup cannot be used (" + backupProblem +
-                                 "); starting from a fresh record");
+            Engine::Log::Warning("[Save] " + where + " is missing and its backup cannot be used (" +
+                                 backupProblem + "); starting from a fresh record");
         return false;
     }
     const std::string moved = MoveAside(key);
-    Engine::Log::Error("[Save] " + where + " cannot be read (" + problem + ")" +
-                       (backupProblem.empty() ? " and has no backup" : " nor can its backup (" + backupProblem + ")") +
-                       (moved.empty() ? "" : "; kept aside as " + moved) + "; starting from a fresh record");
+    Engine::Log::Error(
+        "[Save] " + where + " cannot be read (" + problem + ")" +
+        (backupProblem.empty() ? " and has no backup" : " nor can its backup (" + backupProblem + ")") +
+        (moved.empty() ? "" : "; kept aside as " + moved) + "; starting from a fresh record");
     return false;
 }
 
@@ -263,7 +267,9 @@ std::string SaveLoadSystem::MoveAside(const std::string& key) {
     return {};
 }
 
-nlohmann::ordered_json SaveLoadSystem::ParseText(const std::string& text) { return nlohmann::ordered_json::parse(text); }
+nlohmann::ordered_json SaveLoadSystem::ParseText(const std::string& text) {
+    return nlohmann::ordered_json::parse(text);
+}
 
 bool SaveLoadSystem::IsBlank(const std::string& text) {
     return text.find_first_not_of(" \t\r\n") == std::string::npos;

@@ -102,7 +102,7 @@ private:
 
     std::unique_ptr<ISaveBackend> _backend;
     std::vector<std::pair<std::string, Entry>> _entries; // registration order
-    double _lastFlushTime = 0.0;                          // double: a float drops whole seconds after months
+    double _lastFlushTime = 0.0;                         // double: a float drops whole seconds after months
     bool _deleted = false;
     Engine::CancellationSource _loopCancel;
     Engine::Ref<Engine::Node> _hookNode;

@@ -14,7 +14,9 @@ namespace Brimhold {
 
 namespace {
 
-constexpr std::int64_t CacheKey(int id, std::int64_t level) { return static_cast<std::int64_t>(id) * 100 + level; }
+constexpr std::int64_t CacheKey(int id, std::int64_t level) {
+    return static_cast<std::int64_t>(id) * 100 + level;
+}
 
 const SkillTable* SkillRows() { return SystemRegistry::Get<TableSystem>().GetTable<SkillTable>(); }
 
@@ -36,7 +38,8 @@ bool SkillSystem::Add(int id) {
     if (Find(id)) return false;
     const SkillData* row = Row(id);
     if (!row) {
-        Engine::Log::Warning("[SkillSystem] skill " + std::to_string(id) + " has no SkillTable row; not added");
+        Engine::Log::Warning("[SkillSystem] skill " + std::to_string(id) +
+                             " has no SkillTable row; not added");
         return false;
     }
     _data->Items.push_back(SkillContainer{id, 0, false});
@@ -54,8 +57,8 @@ bool SkillSystem::LevelUp(int id) {
     // Refused before anything changes: a level without its row would break every later read.
     if (!UpgradeRow(id, static_cast<std::int64_t>(pack->Level) + 1)) {
         Engine::Log::Warning("[SkillSystem] skill " + std::to_string(id) + " has no upgrade row for level " +
-                             std::to_string(static_cast<std::int64_t>(pack->Level) + 1) + "; the level stays " +
-                             std::to_string(pack->Level));
+                             std::to_string(static_cast<std::int64_t>(pack->Level) + 1) +
+                             "; the level stays " + std::to_string(pack->Level));
         return false;
     }
     ++pack->Level;
@@ -95,11 +98,14 @@ bool SkillSystem::HasAnyUpgradable() const {
     return false;
 }
 
-std::shared_ptr<RuntimeEntitySkillData> SkillSystem::Get(int id, RuntimeEntitySkillData::RuntimeStatData stat) {
+std::shared_ptr<RuntimeEntitySkillData> SkillSystem::Get(int id,
+                                                         RuntimeEntitySkillData::RuntimeStatData stat) {
     return RuntimeEntitySkillData::Create(id, std::move(stat));
 }
 
-std::string SkillSystem::InventoryRedDotPath(int id) { return "Root/Loadout/Skill/Inventory/" + std::to_string(id); }
+std::string SkillSystem::InventoryRedDotPath(int id) {
+    return "Root/Loadout/Skill/Inventory/" + std::to_string(id);
+}
 
 SkillContainer* SkillSystem::Find(int id) {
     auto it = _packs.find(id);
@@ -119,8 +125,8 @@ std::shared_ptr<const RuntimeSkillData> SkillSystem::Get(int id, int level) {
         data = std::make_shared<const RuntimeSkillData>(id, level);
     } else {
         // Remembered as missing, so the warning comes once per id and level.
-        Engine::Log::Warning("[SkillSystem] skill " + std::to_string(id) + " at level " + std::to_string(level) +
-                             " has no SkillTable or SkillUpgradeTable row");
+        Engine::Log::Warning("[SkillSystem] skill " + std::to_string(id) + " at level " +
+                             std::to_string(level) + " has no SkillTable or SkillUpgradeTable row");
     }
     _skills.emplace(key, data);
     return data;
@@ -133,7 +139,8 @@ const SkillData* SkillSystem::Row(int id) {
 
 const SkillUpgradeData* SkillSystem::UpgradeRow(int id, std::int64_t level) {
     const std::int64_t key = CacheKey(id, level);
-    if (level < 0 || key < std::numeric_limits<int>::min() || key > std::numeric_limits<int>::max()) return nullptr;
+    if (level < 0 || key < std::numeric_limits<int>::min() || key > std::numeric_limits<int>::max())
+        return nullptr;
     const auto* table = SystemRegistry::Get<TableSystem>().GetTable<SkillUpgradeTable>();
     return table ? table->GetData(static_cast<int>(key)) : nullptr;
 }
@@ -152,7 +159,8 @@ void SkillSystem::SetUpRedDots() {
     EvaluateRedDots();
     OnInventoryChanged.Subscribe([this] { EvaluateRedDots(); });
     auto& wallet = SystemRegistry::Get<CurrencySystem>();
-    for (Enums::ECurrencyType shard : shards) wallet.OnCurrencyChanged.Subscribe(shard, [this](int) { EvaluateRedDots(); });
+    for (Enums::ECurrencyType shard : shards)
+        wallet.OnCurrencyChanged.Subscribe(shard, [this](int) { EvaluateRedDots(); });
 }
 
 void SkillSystem::EvaluateRedDots() {

@@ -1,7 +1,7 @@
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/SaveLoadSystem.hpp"
-#include <cxxabi.h>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <memory>
 #include <stdexcept>
 
@@ -20,7 +20,8 @@ namespace {
 // "Brimhold::ForgeSystem" rather than the mangled name, so the message says which system failed.
 std::string ReadableName(const char* mangled) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(mangled);
 }
 
@@ -32,9 +33,9 @@ void SystemRegistry::ThrowFailed(const char* typeName, const std::exception_ptr&
         std::rethrow_exception(failure);
     } catch (const std::exception& e) {
         cause = e.what();
-    } catch (...) {
-    }
-    throw std::runtime_error("[SystemRegistry] " + ReadableName(typeName) + " failed to start earlier: " + cause);
+    } catch (...) {}
+    throw std::runtime_error("[SystemRegistry] " + ReadableName(typeName) +
+                             " failed to start earlier: " + cause);
 }
 
 } // namespace Brimhold

@@ -14,7 +14,9 @@ namespace Brimhold {
 
 namespace {
 
-constexpr std::int64_t CacheKey(int id, std::int64_t level) { return static_cast<std::int64_t>(id) * 100 + level; }
+constexpr std::int64_t CacheKey(int id, std::int64_t level) {
+    return static_cast<std::int64_t>(id) * 100 + level;
+}
 
 const UnitTable* UnitRows() { return SystemRegistry::Get<TableSystem>().GetTable<UnitTable>(); }
 
@@ -54,8 +56,8 @@ bool UnitSystem::LevelUp(int id) {
     // Refused before anything changes: a level without its row would break every later read.
     if (!UpgradeRow(id, static_cast<std::int64_t>(pack->Level) + 1)) {
         Engine::Log::Warning("[UnitSystem] unit " + std::to_string(id) + " has no upgrade row for level " +
-                             std::to_string(static_cast<std::int64_t>(pack->Level) + 1) + "; the level stays " +
-                             std::to_string(pack->Level));
+                             std::to_string(static_cast<std::int64_t>(pack->Level) + 1) +
+                             "; the level stays " + std::to_string(pack->Level));
         return false;
     }
     ++pack->Level;
@@ -95,7 +97,9 @@ bool UnitSystem::HasAnyUpgradable() const {
     return false;
 }
 
-std::string UnitSystem::InventoryRedDotPath(int id) { return "Root/Loadout/Unit/Inventory/" + std::to_string(id); }
+std::string UnitSystem::InventoryRedDotPath(int id) {
+    return "Root/Loadout/Unit/Inventory/" + std::to_string(id);
+}
 
 UnitContainer* UnitSystem::Find(int id) {
     auto it = _packs.find(id);
@@ -115,8 +119,8 @@ std::shared_ptr<const RuntimeUnitData> UnitSystem::Get(int id, int level) {
         data = std::make_shared<const RuntimeUnitData>(id, level);
     } else {
         // Remembered as missing, so the warning comes once per id and level.
-        Engine::Log::Warning("[UnitSystem] unit " + std::to_string(id) + " at level " + std::to_string(level) +
-                             " has no UnitTable or UnitUpgradeTable row");
+        Engine::Log::Warning("[UnitSystem] unit " + std::to_string(id) + " at level " +
+                             std::to_string(level) + " has no UnitTable or UnitUpgradeTable row");
     }
     _units.emplace(key, data);
     return data;
@@ -129,7 +133,8 @@ const UnitData* UnitSystem::Row(int id) {
 
 const UnitUpgradeData* UnitSystem::UpgradeRow(int id, std::int64_t level) {
     const std::int64_t key = CacheKey(id, level);
-    if (level < 0 || key < std::numeric_limits<int>::min() || key > std::numeric_limits<int>::max()) return nullptr;
+    if (level < 0 || key < std::numeric_limits<int>::min() || key > std::numeric_limits<int>::max())
+        return nullptr;
     const auto* table = SystemRegistry::Get<TableSystem>().GetTable<UnitUpgradeTable>();
     return table ? table->GetData(static_cast<int>(key)) : nullptr;
 }
@@ -148,7 +153,8 @@ void UnitSystem::SetUpRedDots() {
     EvaluateRedDots();
     OnInventoryChanged.Subscribe([this] { EvaluateRedDots(); });
     auto& wallet = SystemRegistry::Get<CurrencySystem>();
-    for (Enums::ECurrencyType shard : shards) wallet.OnCurrencyChanged.Subscribe(shard, [this](int) { EvaluateRedDots(); });
+    for (Enums::ECurrencyType shard : shards)
+        wallet.OnCurrencyChanged.Subscribe(shard, [this](int) { EvaluateRedDots(); });
 }
 
 void UnitSystem::EvaluateRedDots() {

@@ -18,7 +18,9 @@ namespace {
 constexpr std::int64_t IntMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int64_t IntMax = std::numeric_limits<std::int32_t>::max();
 
-std::int32_t Saturate(std::int64_t value) { return static_cast<std::int32_t>(std::clamp(value, IntMin, IntMax)); }
+std::int32_t Saturate(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp(value, IntMin, IntMax));
+}
 
 // The combat power with its fraction dropped; 0 for a value that is not a number.
 std::int32_t Truncate(float value) {
@@ -39,7 +41,8 @@ void UnlockSystem::Init() {
     if (_data->ConditionProgress.size() < ConditionCount) _data->ConditionProgress.resize(ConditionCount, 0);
     SubscribeSources();
     RaiseCurrentProgress();
-    for (std::size_t i = 0; i < _data->ConditionProgress.size(); ++i) Evaluate(static_cast<EContentsCondition>(i));
+    for (std::size_t i = 0; i < _data->ConditionProgress.size(); ++i)
+        Evaluate(static_cast<EContentsCondition>(i));
 }
 
 bool UnlockSystem::IsUnlocked(EUnlockType type) const { return _unlocks.count(type) != 0; }
@@ -95,7 +98,8 @@ void UnlockSystem::HandleGuideMissionCompleted(int index) {
 
 void UnlockSystem::HandleDungeonExited(Enums::EDungeonType type, bool cleared) {
     if (!cleared) return;
-    Unlock(type == Enums::EDungeonType::SkillDungeon ? EUnlockType::SkillSweepOpen : EUnlockType::UnitSweepOpen);
+    Unlock(type == Enums::EDungeonType::SkillDungeon ? EUnlockType::SkillSweepOpen
+                                                     : EUnlockType::UnitSweepOpen);
 }
 
 std::int32_t UnlockSystem::StagePosition(int stageLevel, int waveIndex) {
@@ -115,7 +119,8 @@ void UnlockSystem::SubscribeSources() {
 void UnlockSystem::RaiseCurrentProgress() {
     // A level-up completed during the forge's own start reached no listener; the level did.
     RaiseProgress(EContentsCondition::ForgeLevel, SystemRegistry::Get<ForgeSystem>().Level());
-    RaiseProgress(EContentsCondition::CombatPower, Truncate(SystemRegistry::Get<LoadoutSystem>().CombatPower()));
+    RaiseProgress(EContentsCondition::CombatPower,
+                  Truncate(SystemRegistry::Get<LoadoutSystem>().CombatPower()));
 }
 
 void UnlockSystem::RaiseProgress(EContentsCondition condition, std::int32_t value) {

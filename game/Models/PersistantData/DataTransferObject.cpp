@@ -9,8 +9,8 @@ std::string DataTransferObject::Key() const { return ClassNameOf(typeid(*this));
 
 std::string DataTransferObject::ClassNameOf(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                          &std::free);
+    std::unique_ptr<char, decltype(&std::free)> demangled(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
     const std::string full = (status == 0 && demangled) ? demangled.get() : type.name();
     // The last name at template depth 0: "ns::Outer::TimeDTO" -> "TimeDTO", "ns::Box<ns::A>" -> "Box".
     std::size_t start = 0;

@@ -63,7 +63,8 @@ float JsonCodec::DecodeFloat(const Json& json, const Path& path) {
 long long JsonCodec::DecodeSigned(const Json& json, long long min, long long max, const Path& path) {
     if (json.is_number_unsigned()) {
         const auto raw = json.get<unsigned long long>();
-        if (raw > static_cast<unsigned long long>(max)) Fail(path, "the integer " + std::to_string(raw) + " is out of range");
+        if (raw > static_cast<unsigned long long>(max))
+            Fail(path, "the integer " + std::to_string(raw) + " is out of range");
         return static_cast<long long>(raw);
     }
     if (!json.is_number_integer()) FailType(path, "an integer", json);
@@ -78,7 +79,8 @@ unsigned long long JsonCodec::DecodeUnsigned(const Json& json, unsigned long lon
         if (raw > max) Fail(path, "the integer " + std::to_string(raw) + " is out of range");
         return raw;
     }
-    if (json.is_number_integer()) Fail(path, "the integer " + std::to_string(json.get<long long>()) + " is out of range");
+    if (json.is_number_integer())
+        Fail(path, "the integer " + std::to_string(json.get<long long>()) + " is out of range");
     FailType(path, "an integer", json);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 #include "Common/Enums/EnumRange.hpp"
-#include <nlohmann/json.hpp>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,8 +30,8 @@ public:
     // descends and turned into text only when something fails.
     struct Path {
         const Path* parent = nullptr;
-        std::string_view member;   // set for a member
-        std::size_t index = 0;     // set for an element when member is empty
+        std::string_view member; // set for a member
+        std::size_t index = 0;   // set for an element when member is empty
         bool isElement = false;
 
         static Path Root() { return {}; }
@@ -79,9 +79,13 @@ private:
     };
 
     template <class T>
-    static constexpr bool IsFixedArray = requires { std::tuple_size<T>::value; typename T::value_type; };
+    static constexpr bool IsFixedArray = requires {
+        std::tuple_size<T>::value;
+        typename T::value_type;
+    };
     template <class T>
-    static constexpr bool IsVector = std::is_same_v<T, std::vector<typename T::value_type, typename T::allocator_type>>;
+    static constexpr bool IsVector =
+        std::is_same_v<T, std::vector<typename T::value_type, typename T::allocator_type>>;
 
     static Json EncodeFloat(float value, const Path& path);
     static Json EncodeDouble(double value, const Path& path);
@@ -125,9 +129,10 @@ JsonCodec::Json JsonCodec::Encode(const T& value, const Path& path) {
         static_assert(IsVector<T>, "a save-record list must be a std::vector");
         return EncodeList(value, path);
     } else {
-        static_assert(requires(T& record, MemberWriter& writer) { record.Visit(writer); },
-                      "a save-record member must be bool, an integer, float, double, an enum, std::string, "
-                      "std::vector, std::array or a record with template <class V> void Visit(V&)");
+        static_assert(
+            requires(T & record, MemberWriter & writer) { record.Visit(writer); },
+            "a save-record member must be bool, an integer, float, double, an enum, std::string, "
+            "std::vector, std::array or a record with template <class V> void Visit(V&)");
         Json object = Json::object();
         MemberWriter writer(object, path);
         // Visit is one list for reading and writing, hence not const; the writer only reads.
@@ -174,7 +179,8 @@ void JsonCodec::Decode(const Json& json, T& value, const Path& path) {
 template <class T>
 void JsonCodec::DecodeInteger(const Json& json, T& value, const Path& path) {
     if constexpr (std::is_signed_v<T>) {
-        value = static_cast<T>(DecodeSigned(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), path));
+        value = static_cast<T>(
+            DecodeSigned(json, std::numeric_limits<T>::min(), std::numeric_limits<T>::max(), path));
     } else {
         value = static_cast<T>(DecodeUnsigned(json, std::numeric_limits<T>::max(), path));
     }
@@ -215,9 +221,10 @@ void JsonCodec::DecodeFixedArray(const Json& json, T& value, const Path& path) {
 
 template <class T>
 void JsonCodec::DecodeRecord(const Json& json, T& value, const Path& path) {
-    static_assert(requires(T& record, MemberReader& reader) { record.Visit(reader); },
-                  "a save-record member must be bool, an integer, float, double, an enum, std::string, "
-                  "std::vector, std::array or a record with template <class V> void Visit(V&)");
+    static_assert(
+        requires(T & record, MemberReader & reader) { record.Visit(reader); },
+        "a save-record member must be bool, an integer, float, double, an enum, std::string, "
+        "std::vector, std::array or a record with template <class V> void Visit(V&)");
     if (!json.is_object()) FailType(path, "an object", json);
     MemberReader reader(json, path);
     value.Visit(reader);

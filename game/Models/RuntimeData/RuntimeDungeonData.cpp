@@ -14,7 +14,8 @@ namespace {
 int LevelKey(const DungeonConfig& config, int level) {
     const long long key = static_cast<long long>(config.Id()) + level;
     if (key < std::numeric_limits<int>::min() || key > std::numeric_limits<int>::max())
-        throw std::runtime_error("RuntimeDungeonData: the level key " + std::to_string(key) + " is outside the 32-bit range");
+        throw std::runtime_error("RuntimeDungeonData: the level key " + std::to_string(key) +
+                                 " is outside the 32-bit range");
     return static_cast<int>(key);
 }
 
@@ -26,10 +27,13 @@ std::shared_ptr<const DungeonConfig> RuntimeDungeonData::LoadConfig(EDungeonType
     switch (type) {
     case EDungeonType::SkillDungeon: config = configs.Get<DungeonSkillConfig>(); break;
     case EDungeonType::UnitDungeon: config = configs.Get<DungeonUnitConfig>(); break;
-    default: throw std::invalid_argument("RuntimeDungeonData: unknown dungeon type " + std::to_string(static_cast<int>(type)));
+    default:
+        throw std::invalid_argument("RuntimeDungeonData: unknown dungeon type " +
+                                    std::to_string(static_cast<int>(type)));
     }
     if (!config)
-        throw std::runtime_error("RuntimeDungeonData: the config of " + std::string(Enums::ToString(type)) + " is missing");
+        throw std::runtime_error("RuntimeDungeonData: the config of " + std::string(Enums::ToString(type)) +
+                                 " is missing");
     return config;
 }
 

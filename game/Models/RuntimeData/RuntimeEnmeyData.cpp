@@ -14,7 +14,8 @@ namespace {
 const EnemyData* FindEnemy(int enemyId) {
     const auto* table = SystemRegistry::Get<TableSystem>().GetTable<EnemyTable>();
     const EnemyData* row = table ? table->GetData(enemyId) : nullptr;
-    if (!row) throw std::runtime_error("RuntimeEnmeyData: no EnemyData row for enemy " + std::to_string(enemyId));
+    if (!row)
+        throw std::runtime_error("RuntimeEnmeyData: no EnemyData row for enemy " + std::to_string(enemyId));
     return row;
 }
 
@@ -32,15 +33,17 @@ struct EnemyStats {
         case EStatType::KnockbackRegistance: return knockbackRegistance;
         default:
             throw std::invalid_argument("RuntimeEnmeyData: an enemy has no stat " +
-                                        std::string(Enums::ToString(stat).empty() ? std::to_string(static_cast<int>(stat))
-                                                                                  : Enums::ToString(stat)));
+                                        std::string(Enums::ToString(stat).empty()
+                                                        ? std::to_string(static_cast<int>(stat))
+                                                        : Enums::ToString(stat)));
         }
     }
 };
 
 } // namespace
 
-RuntimeEnmeyData::RuntimeEnmeyData(int enemyId, const StatModifier& multiplier) : _id(enemyId), _data(FindEnemy(enemyId)) {
+RuntimeEnmeyData::RuntimeEnmeyData(int enemyId, const StatModifier& multiplier)
+    : _id(enemyId), _data(FindEnemy(enemyId)) {
     const EnemyStats stats{
         static_cast<float>(_data->AttackDamage()) * multiplier.GetStat(EStatType::AttackDamage),
         _data->AttackSpeed() * multiplier.GetStat(EStatType::AttackSpeed),

@@ -9,7 +9,9 @@ namespace Brimhold {
 using Enums::EStatType;
 
 RuntimeHeroData::RuntimeHeroData()
-    : RuntimeHeroData([&loadout = SystemRegistry::Get<LoadoutSystem>()](EStatType stat) { return loadout.GetStat(stat); }) {}
+    : RuntimeHeroData([&loadout = SystemRegistry::Get<LoadoutSystem>()](EStatType stat) {
+          return loadout.GetStat(stat);
+      }) {}
 
 RuntimeHeroData::RuntimeHeroData(StatModifier::BaseProvider heroStats)
     : RuntimeHeroData(std::move(heroStats), BasicSkillIdFromConfig()) {}
@@ -18,7 +20,9 @@ RuntimeHeroData::RuntimeHeroData(StatModifier::BaseProvider heroStats, int basic
     : _modifier(std::make_shared<StatModifier>(std::move(heroStats))) {
     // Providers hold the modifier, not this object, so they stay valid wherever they are copied.
     const std::shared_ptr<const StatModifier> m = _modifier;
-    _stat.Damage = [m] { return m->GetStat(EStatType::AttackDamage) * (m->GetStat(EStatType::PhysicalDamage) + 1.0f); };
+    _stat.Damage = [m] {
+        return m->GetStat(EStatType::AttackDamage) * (m->GetStat(EStatType::PhysicalDamage) + 1.0f);
+    };
     _stat.Interval = [m] { return 1.0f / m->GetStat(EStatType::AttackSpeed); };
     _stat.Range = [m] { return m->GetStat(EStatType::AttackRange); };
     _skill = RuntimeEntitySkillData::Create(basicEntitySkillId, _stat);
@@ -26,7 +30,8 @@ RuntimeHeroData::RuntimeHeroData(StatModifier::BaseProvider heroStats, int basic
 
 int RuntimeHeroData::BasicSkillIdFromConfig() {
     const auto config = SystemRegistry::Get<ConfigSystem>().Get<HeroConfig>();
-    if (!config) throw std::runtime_error("RuntimeHeroData: the hero config \"Config/HeroConfig\" is missing");
+    if (!config)
+        throw std::runtime_error("RuntimeHeroData: the hero config \"Config/HeroConfig\" is missing");
     return config->BasicEntitySkillId();
 }
 

@@ -19,7 +19,8 @@ namespace {
 const SkillData* FindSkill(int skillId) {
     const auto* table = SystemRegistry::Get<TableSystem>().GetTable<SkillTable>();
     const SkillData* row = table ? table->GetData(skillId) : nullptr;
-    if (!row) throw std::runtime_error("RuntimeSkillData: no SkillData row for skill " + std::to_string(skillId));
+    if (!row)
+        throw std::runtime_error("RuntimeSkillData: no SkillData row for skill " + std::to_string(skillId));
     return row;
 }
 
@@ -30,8 +31,9 @@ const SkillUpgradeData* FindUpgrade(int skillId, int level) {
     if (table && key >= std::numeric_limits<int>::min() && key <= std::numeric_limits<int>::max())
         row = table->GetData(static_cast<int>(key));
     if (!row)
-        throw std::runtime_error("RuntimeSkillData: no SkillUpgradeData row " + std::to_string(key) + " (skill " +
-                                 std::to_string(skillId) + ", level " + std::to_string(level) + ")");
+        throw std::runtime_error("RuntimeSkillData: no SkillUpgradeData row " + std::to_string(key) +
+                                 " (skill " + std::to_string(skillId) + ", level " + std::to_string(level) +
+                                 ")");
     return row;
 }
 

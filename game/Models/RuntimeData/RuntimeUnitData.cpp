@@ -30,8 +30,9 @@ const UnitUpgradeData* FindUpgrade(int unitId, int level) {
     if (table && key >= std::numeric_limits<int>::min() && key <= std::numeric_limits<int>::max())
         row = table->GetData(static_cast<int>(key));
     if (!row)
-        throw std::runtime_error("RuntimeUnitData: no UnitUpgradeData row " + std::to_string(key) + " (unit " +
-                                 std::to_string(unitId) + ", level " + std::to_string(level) + ")");
+        throw std::runtime_error("RuntimeUnitData: no UnitUpgradeData row " + std::to_string(key) +
+                                 " (unit " + std::to_string(unitId) + ", level " + std::to_string(level) +
+                                 ")");
     return row;
 }
 
@@ -46,17 +47,18 @@ RuntimeUnitData::RuntimeUnitData(int unitId, int level, std::shared_ptr<const St
     const float multiplier = _upgradeData->DamageMultiplier();
     const float interval = static_cast<float>(_upgradeData->Interval());
     const float range = _upgradeData->Range();
-    _modifier = std::make_shared<StatModifier>([hm = std::move(heroModifier), multiplier, interval, range](EStatType stat) {
-        switch (stat) {
-        case EStatType::AttackDamage:
-            return hm->GetStat(EStatType::AttackDamage) * hm->GetStat(EStatType::UnitDamage) * multiplier;
-        case EStatType::AttackSpeed: return 1.0f / interval;
-        case EStatType::AttackRange: return range;
-        case EStatType::CritChance:
-        case EStatType::CritDamage: return hm->GetStat(stat);
-        default: return 0.0f;
-        }
-    });
+    _modifier = std::make_shared<StatModifier>(
+        [hm = std::move(heroModifier), multiplier, interval, range](EStatType stat) {
+            switch (stat) {
+            case EStatType::AttackDamage:
+                return hm->GetStat(EStatType::AttackDamage) * hm->GetStat(EStatType::UnitDamage) * multiplier;
+            case EStatType::AttackSpeed: return 1.0f / interval;
+            case EStatType::AttackRange: return range;
+            case EStatType::CritChance:
+            case EStatType::CritDamage: return hm->GetStat(stat);
+            default: return 0.0f;
+            }
+        });
     const std::shared_ptr<const StatModifier> m = _modifier;
     _stat.Damage = [m] { return m->GetStat(EStatType::AttackDamage); };
     _stat.Interval = [m] { return 1.0f / m->GetStat(EStatType::AttackSpeed); };

@@ -1,7 +1,7 @@
 #pragma once
 #include "Models/StaticData/ConfigBase.hpp"
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 namespace Brimhold {

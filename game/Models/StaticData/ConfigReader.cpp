@@ -39,14 +39,17 @@ float ConfigReader::Float(std::string_view member, float fallback) const {
 std::int32_t ConfigReader::Int(std::string_view member, std::int32_t fallback) const {
     const Json* value = Find(member);
     if (!value) return fallback;
-    if (!value->is_number_integer()) Fail(member, "must be an integer, not " + std::string(value->type_name()));
+    if (!value->is_number_integer())
+        Fail(member, "must be an integer, not " + std::string(value->type_name()));
     if (value->is_number_unsigned()) {
-        if (value->get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+        if (value->get<std::uint64_t>() >
+            static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
             Fail(member, "is outside the 32-bit range");
         return static_cast<std::int32_t>(value->get<std::uint64_t>());
     }
     const auto number = value->get<std::int64_t>();
-    if (number < std::numeric_limits<std::int32_t>::min() || number > std::numeric_limits<std::int32_t>::max())
+    if (number < std::numeric_limits<std::int32_t>::min() ||
+        number > std::numeric_limits<std::int32_t>::max())
         Fail(member, "is outside the 32-bit range");
     return static_cast<std::int32_t>(number);
 }
@@ -66,7 +69,8 @@ std::string ConfigReader::String(std::string_view member, std::string fallback) 
 }
 
 Engine::Vec2 ConfigReader::ToPoint(const Json& value, std::string_view member) const {
-    if (!value.is_object()) Fail(member, "must be a point object {\"x\", \"y\"}, not " + std::string(value.type_name()));
+    if (!value.is_object())
+        Fail(member, "must be a point object {\"x\", \"y\"}, not " + std::string(value.type_name()));
     Engine::Vec2 point;
     for (const auto& [axis, target] : {std::pair{"x", &point.x}, std::pair{"y", &point.y}}) {
         auto it = value.find(axis);
@@ -96,12 +100,14 @@ std::vector<Engine::Vec2> ConfigReader::PointList(std::string_view member) const
 BoundaryRect ConfigReader::Rect(std::string_view member, BoundaryRect fallback) const {
     const Json* value = Find(member);
     if (!value) return fallback;
-    if (!value->is_object()) Fail(member, "must be a rectangle object, not " + std::string(value->type_name()));
+    if (!value->is_object())
+        Fail(member, "must be a rectangle object, not " + std::string(value->type_name()));
     BoundaryRect rect = fallback;
     const std::pair<const char*, float*> parts[] = {
         {"x", &rect.X}, {"y", &rect.Y}, {"width", &rect.Width}, {"height", &rect.Height}};
     for (const auto& [name, target] : parts) {
-        if (auto it = value->find(name); it != value->end()) *target = ToFloat(*it, std::string(member) + "." + name);
+        if (auto it = value->find(name); it != value->end())
+            *target = ToFloat(*it, std::string(member) + "." + name);
     }
     return rect;
 }

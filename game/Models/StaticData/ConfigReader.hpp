@@ -2,8 +2,8 @@
 #include "Common/Enums/EnumRange.hpp"
 #include "Models/StaticData/BoundaryRect.hpp"
 #include "core/Vec2.hpp"
-#include <nlohmann/json.hpp>
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>

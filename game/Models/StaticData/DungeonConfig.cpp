@@ -15,8 +15,7 @@ void DungeonConfig::ReadCommon(const ConfigReader& reader) {
 
 std::vector<std::string> DungeonConfig::Problems() const {
     std::vector<std::string> problems;
-    if (_requiredCurrencyAmount < 0)
-        problems.push_back("RequiredCurrencyAmount must not be negative");
+    if (_requiredCurrencyAmount < 0) problems.push_back("RequiredCurrencyAmount must not be negative");
     return problems;
 }
 

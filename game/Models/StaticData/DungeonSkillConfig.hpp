@@ -1,8 +1,8 @@
 #pragma once
 #include "Models/StaticData/DungeonConfig.hpp"
 #include "core/Vec2.hpp"
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <vector>
 

@@ -7,10 +7,26 @@ namespace Brimhold {
 using Enums::EStatType;
 
 const std::array<std::string_view, HeroConfig::FieldStatCount> HeroConfig::StatMembers = {
-    "_attackDamage", "_attackSpeed",  "_attackRange",        "_critChance",        "_critDamage",
-    "_physicalDamage", "_skillDamage", "_skillCooldown",     "_unitDamage",        "_stunChance",
-    "_doubleAttackChance", "_multiAttackChance", "_multiAttackCount", "_instantKillChance", "_coinBonus",
-    "_health",       "_blockChance",  "_dodgeChance",        "_armor",             "_luck",
+    "_attackDamage",
+    "_attackSpeed",
+    "_attackRange",
+    "_critChance",
+    "_critDamage",
+    "_physicalDamage",
+    "_skillDamage",
+    "_skillCooldown",
+    "_unitDamage",
+    "_stunChance",
+    "_doubleAttackChance",
+    "_multiAttackChance",
+    "_multiAttackCount",
+    "_instantKillChance",
+    "_coinBonus",
+    "_health",
+    "_blockChance",
+    "_dodgeChance",
+    "_armor",
+    "_luck",
     "_moveSpeed"};
 
 HeroConfig::HeroConfig() {
@@ -25,7 +41,8 @@ std::shared_ptr<HeroConfig> HeroConfig::Parse(const nlohmann::ordered_json& docu
     auto config = std::make_shared<HeroConfig>();
     const ConfigReader reader(document, std::string(ClassName));
     config->_basicEntitySkillId = reader.Int("BasicEntitySkillId", config->_basicEntitySkillId);
-    for (std::size_t i = 0; i < FieldStatCount; ++i) config->_stats[i] = reader.Float(StatMembers[i], config->_stats[i]);
+    for (std::size_t i = 0; i < FieldStatCount; ++i)
+        config->_stats[i] = reader.Float(StatMembers[i], config->_stats[i]);
     return config;
 }
 
@@ -40,8 +57,9 @@ std::shared_ptr<const StatModifier> HeroConfig::Modifier() const {
     if (!_modifier) {
         _modifier = std::make_shared<const StatModifier>([stats = _stats](EStatType stat) {
             const auto index = static_cast<std::int64_t>(stat);
-            return index >= 0 && index < static_cast<std::int64_t>(FieldStatCount) ? stats[static_cast<std::size_t>(index)]
-                                                                                     : 0.0f;
+            return index >= 0 && index < static_cast<std::int64_t>(FieldStatCount)
+                       ? stats[static_cast<std::size_t>(index)]
+                       : 0.0f;
         });
     }
     return _modifier;
@@ -49,12 +67,15 @@ std::shared_ptr<const StatModifier> HeroConfig::Modifier() const {
 
 std::vector<std::string> HeroConfig::Problems() const {
     std::vector<std::string> problems;
-    const auto member = [](EStatType stat) { return std::string(StatMembers[static_cast<std::size_t>(stat)]); };
+    const auto member = [](EStatType stat) {
+        return std::string(StatMembers[static_cast<std::size_t>(stat)]);
+    };
     if (!(GetBaseStat(EStatType::AttackSpeed) > 0.0f))
         problems.push_back(member(EStatType::AttackSpeed) + " must be above 0 (attacks per second)");
-    for (const EStatType chance : {EStatType::CritChance, EStatType::StunChance, EStatType::DoubleAttackChance,
-                                   EStatType::MultiAttackChance, EStatType::InstantKillChance, EStatType::BlockChance,
-                                   EStatType::DodgeChance, EStatType::Luck}) {
+    for (const EStatType chance :
+         {EStatType::CritChance, EStatType::StunChance, EStatType::DoubleAttackChance,
+          EStatType::MultiAttackChance, EStatType::InstantKillChance, EStatType::BlockChance,
+          EStatType::DodgeChance, EStatType::Luck}) {
         const float value = GetBaseStat(chance);
         if (value < 0.0f || value >= 1.0f)
             problems.push_back(member(chance) + " is a chance and must be in [0, 1), not " +

@@ -2,9 +2,9 @@
 #include "Common/Enums/EStatType.hpp"
 #include "InGame/Battle/StatModifier.hpp"
 #include "Models/StaticData/ConfigBase.hpp"
-#include <nlohmann/json.hpp>
 #include <array>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 namespace Brimhold {

@@ -2,8 +2,8 @@
 #include "Models/StaticData/BoundaryRect.hpp"
 #include "Models/StaticData/ConfigBase.hpp"
 #include "core/Vec2.hpp"
-#include <nlohmann/json.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string_view>
 #include <vector>
 

@@ -15,7 +15,8 @@ void Localizer::OnEnable() {
     if (_autoLocalize) {
         auto& localization = SystemRegistry::Get<LocalizationSystem>();
         _language = localization.CurrentLanguage();
-        _subscription = localization.OnLanguageChanged.Subscribe([this](ELanguageType lang) { SetLanguage(lang); });
+        _subscription =
+            localization.OnLanguageChanged.Subscribe([this](ELanguageType lang) { SetLanguage(lang); });
     }
     SetText();
 }
@@ -49,7 +50,8 @@ void Localizer::SetLanguage(ELanguageType lang) {
 std::string Localizer::Format(std::string text, const std::vector<std::string>& params) {
     for (std::size_t i = 0; i < params.size(); ++i) {
         const std::string placeholder = "{" + std::to_string(i) + "}";
-        for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + params[i].size()))
+        for (auto at = text.find(placeholder); at != std::string::npos;
+             at = text.find(placeholder, at + params[i].size()))
             text.replace(at, placeholder.size(), params[i]);
     }
     return text;

@@ -52,7 +52,8 @@ void AddStars(Engine::UiBuilder& ui, SplashRandomStarAppear& appear) {
     auto star = SpriteAt("Sprites/Splash/Star");
     int index = 0;
     for (const auto& spot : kStarSpots) {
-        const UiRect rect{{{spot[0], spot[1]}, {spot[0], spot[1]}, {0.5f, 0.5f}}, {}, {spot[2] * 2.2f, spot[2] * 2.2f}};
+        const UiRect rect{
+            {{spot[0], spot[1]}, {spot[0], spot[1]}, {0.5f, 0.5f}}, {}, {spot[2] * 2.2f, spot[2] * 2.2f}};
         Engine::Node& node = star ? ui.Image("Star_" + std::to_string(index), rect, star)
                                   : ui.Image("Star_" + std::to_string(index), rect, Color{1, 1, 0.9f, 0.9f});
         appear.stars.emplace_back(&node);
@@ -60,8 +61,8 @@ void AddStars(Engine::UiBuilder& ui, SplashRandomStarAppear& appear) {
     }
 }
 
-Engine::Label& AddText(Engine::UiBuilder& ui, const std::string& name, const UiRect& rect, const std::string& lkey,
-                       float size, Color color) {
+Engine::Label& AddText(Engine::UiBuilder& ui, const std::string& name, const UiRect& rect,
+                       const std::string& lkey, float size, Color color) {
     Engine::Node& node = ui.Label(name, rect, "", size, color);
     auto& label = *node.GetComponent<Engine::Label>();
     label.SetOutline(4.0f, Color{0.05f, 0.03f, 0.08f, 0.9f});
@@ -77,7 +78,8 @@ void Animate(Engine::Animator& anim, Engine::Node& logo, Engine::Node& glow) {
     const Vec2 logoRest = logo.GetComponent<Engine::RectTransform>()->AnchoredPosition();
     anim.SetPoseCallback([logoRef, glowRef, logoRest](const std::string&, float t) {
         const float wave = std::sin(t * 6.2831853f);
-        if (auto* n = logoRef.Get()) n->GetComponent<Engine::RectTransform>()->SetAnchoredPosition(logoRest + Vec2{0, wave * 14});
+        if (auto* n = logoRef.Get())
+            n->GetComponent<Engine::RectTransform>()->SetAnchoredPosition(logoRest + Vec2{0, wave * 14});
         if (auto* n = glowRef.Get()) {
             const float s = 1.0f + 0.08f * wave;
             n->SetLocalScale({s, s});
@@ -92,8 +94,10 @@ SplashScene& SplashScene::Build(Engine::Node& sceneRoot) {
     // Built inactive, like a template being instantiated: OnEnable runs once every field is set.
     root.SetActive(false);
     Engine::UiBuilder ui(root);
-    if (auto bg = SpriteAt("Sprites/Splash/Background")) ui.Image("IMG_Background", UiRect::Fill(), bg);
-    else ui.Image("IMG_Background", UiRect::Fill(), kNight);
+    if (auto bg = SpriteAt("Sprites/Splash/Background"))
+        ui.Image("IMG_Background", UiRect::Fill(), bg);
+    else
+        ui.Image("IMG_Background", UiRect::Fill(), kNight);
 
     Engine::Node& starsNode = ui.Empty("OBJ_Stars", UiRect::Fill());
     auto& appear = starsNode.AddComponent<SplashRandomStarAppear>();
@@ -103,15 +107,20 @@ SplashScene& SplashScene::Build(Engine::Node& sceneRoot) {
     Engine::Node& animNode = ui.Empty("splashAnim", UiRect::Fill());
     Engine::UiBuilder animUi = ui.Under(animNode);
     const UiRect logoRect = UiRect::At(Anchor::Center, {0, 420}, {900, 360});
-    Engine::Node& glow = SpriteAt("Sprites/Splash/Glow")
-                             ? animUi.Image("IMG_Glow", UiRect::At(Anchor::Center, {0, 420}, {1100, 1100}), SpriteAt("Sprites/Splash/Glow"), Color{1, 0.7f, 0.4f, 0.55f})
-                             : animUi.Image("IMG_Glow", UiRect::At(Anchor::Center, {0, 420}, {10, 10}), Color::Clear());
-    Engine::Node& logo = SpriteAt("Sprites/Splash/Logo") ? animUi.Image("IMG_Logo", logoRect, SpriteAt("Sprites/Splash/Logo"))
-                                                         : animUi.Image("IMG_Logo", logoRect, Color::Clear());
+    Engine::Node& glow =
+        SpriteAt("Sprites/Splash/Glow")
+            ? animUi.Image("IMG_Glow", UiRect::At(Anchor::Center, {0, 420}, {1100, 1100}),
+                           SpriteAt("Sprites/Splash/Glow"), Color{1, 0.7f, 0.4f, 0.55f})
+            : animUi.Image("IMG_Glow", UiRect::At(Anchor::Center, {0, 420}, {10, 10}), Color::Clear());
+    Engine::Node& logo = SpriteAt("Sprites/Splash/Logo")
+                             ? animUi.Image("IMG_Logo", logoRect, SpriteAt("Sprites/Splash/Logo"))
+                             : animUi.Image("IMG_Logo", logoRect, Color::Clear());
     logo.GetComponent<Engine::Image>()->SetPreserveAspect(true);
-    AddText(animUi, "LBL_Title", UiRect::At(Anchor::Center, {0, 150}, {1000, 200}), "lkey_game_title", 150, kGold)
+    AddText(animUi, "LBL_Title", UiRect::At(Anchor::Center, {0, 150}, {1000, 200}), "lkey_game_title", 150,
+            kGold)
         .SetBold(true);
-    AddText(animUi, "LBL_Subtitle", UiRect::At(Anchor::Center, {0, 20}, {1000, 90}), "lkey_splash_subtitle", 52, kEmber);
+    AddText(animUi, "LBL_Subtitle", UiRect::At(Anchor::Center, {0, 20}, {1000, 90}), "lkey_splash_subtitle",
+            52, kEmber);
 
     auto& splash = root.AddComponent<SplashScene>();
     splash._splashAnim = &animNode.AddComponent<Engine::Animator>();
@@ -182,7 +191,10 @@ void SplashScene::BecomeReady() {
                 l->SetColor(c);
             }
         });
-        pulse->SetLoops(-1, Engine::LoopType::Yoyo).SetEase(Engine::Ease::InOutSine).SetUnscaled(true).SetLink(prompt);
+        pulse->SetLoops(-1, Engine::LoopType::Yoyo)
+            .SetEase(Engine::Ease::InOutSine)
+            .SetUnscaled(true)
+            .SetLink(prompt);
     }
     if (_BTN_Cover) _enterListener = _BTN_Cover->AddClickListener([this] { Enter(); });
 }

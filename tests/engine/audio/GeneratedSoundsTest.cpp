@@ -18,19 +18,17 @@ struct Expected {
 };
 
 const Expected Sounds[] = {
-    { "Sounds/BGM/Splash", true },       { "Sounds/BGM/Stage", true },       { "Sounds/BGM/Dungeon_00", true },
-    { "Sounds/BGM/Dungeon_01", true },   { "Sounds/SFX/HeroAttack", false }, { "Sounds/SFX/CoinDrop", false },
-    { "Sounds/SFX/Gacha", false },       { "Sounds/UIs/Button", false },     { "Sounds/UIs/Button_Lock", false },
+    {"Sounds/BGM/Splash", true},     {"Sounds/BGM/Stage", true},       {"Sounds/BGM/Dungeon_00", true},
+    {"Sounds/BGM/Dungeon_01", true}, {"Sounds/SFX/HeroAttack", false}, {"Sounds/SFX/CoinDrop", false},
+    {"Sounds/SFX/Gacha", false},     {"Sounds/UIs/Button", false},     {"Sounds/UIs/Button_Lock", false},
 };
 
-std::string ReadAll(const std::filesystem::path& file)
-{
+std::string ReadAll(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::vector<int> Samples(const std::string& bytes, const Engine::WavInfo& info)
-{
+std::vector<int> Samples(const std::string& bytes, const Engine::WavInfo& info) {
     std::vector<int> out;
     for (std::uint32_t i = 0; i + 1 < info.DataBytes; i += 2) {
         auto lo = static_cast<unsigned char>(bytes[info.DataOffset + i]);
@@ -42,8 +40,7 @@ std::vector<int> Samples(const std::string& bytes, const Engine::WavInfo& info)
 
 } // namespace
 
-TEST(GeneratedSounds, EveryFileIsSane16BitMonoPeakingNearMinus3dB)
-{
+TEST(GeneratedSounds, EveryFileIsSane16BitMonoPeakingNearMinus3dB) {
     for (const Expected& sound : Sounds) {
         SCOPED_TRACE(sound.Resource);
         const auto file = std::filesystem::path(BRIMHOLD_ASSETS_DIR) / (std::string(sound.Resource) + ".wav");
@@ -59,8 +56,7 @@ TEST(GeneratedSounds, EveryFileIsSane16BitMonoPeakingNearMinus3dB)
         const std::vector<int> samples = Samples(bytes, *info);
         ASSERT_FALSE(samples.empty());
         int peak = 0;
-        for (int s : samples)
-            peak = std::max(peak, std::abs(s));
+        for (int s : samples) peak = std::max(peak, std::abs(s));
         const double peakDb = 20.0 * std::log10(peak / 32768.0);
         EXPECT_NEAR(peakDb, -3.0, 0.1);
         if (sound.Loop) {
@@ -74,11 +70,9 @@ TEST(GeneratedSounds, EveryFileIsSane16BitMonoPeakingNearMinus3dB)
     }
 }
 
-TEST(GeneratedSounds, MusicLoopsJoinWithoutAJump)
-{
+TEST(GeneratedSounds, MusicLoopsJoinWithoutAJump) {
     for (const Expected& sound : Sounds) {
-        if (!sound.Loop)
-            continue;
+        if (!sound.Loop) continue;
         SCOPED_TRACE(sound.Resource);
         const auto file = std::filesystem::path(BRIMHOLD_ASSETS_DIR) / (std::string(sound.Resource) + ".wav");
         const std::string bytes = ReadAll(file);

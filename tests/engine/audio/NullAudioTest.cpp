@@ -9,8 +9,8 @@
 
 #include <fstream>
 
-using EngineTest::TempFolder;
 using EngineTest::LogCapture;
+using EngineTest::TempFolder;
 using EngineTest::WavTestFile;
 
 using Engine::NullAudio;
@@ -20,8 +20,7 @@ namespace {
 
 class NullAudioTest : public ::testing::Test {
 protected:
-    std::shared_ptr<Engine::AudioClip> Clip(const std::string& name, double seconds = 1.0)
-    {
+    std::shared_ptr<Engine::AudioClip> Clip(const std::string& name, double seconds = 1.0) {
         WavTestFile wav;
         wav.DataBytes = static_cast<std::uint32_t>(seconds * 22050) * 2;
         const auto file = _folder / (name + ".wav");
@@ -35,8 +34,7 @@ protected:
 
 } // namespace
 
-TEST_F(NullAudioTest, LoadReadsTheWavLengthAndMissingFilesGiveNothing)
-{
+TEST_F(NullAudioTest, LoadReadsTheWavLengthAndMissingFilesGiveNothing) {
     auto splash = Clip("Splash", 2.5);
     ASSERT_TRUE(splash);
     EXPECT_EQ(splash->Name(), "Splash");
@@ -53,8 +51,7 @@ TEST_F(NullAudioTest, LoadReadsTheWavLengthAndMissingFilesGiveNothing)
     EXPECT_EQ(_audio.CallsOf("LoadClip").size(), 3u);
 }
 
-TEST_F(NullAudioTest, RecordsCallsInOrderWithTheirArguments)
-{
+TEST_F(NullAudioTest, RecordsCallsInOrderWithTheirArguments) {
     auto bgm = Clip("Stage");
     auto coin = Clip("CoinDrop", 0.2);
     _audio.Calls.clear();
@@ -69,20 +66,15 @@ TEST_F(NullAudioTest, RecordsCallsInOrderWithTheirArguments)
     _audio.StopMusic();
 
     const std::vector<Call> expected = {
-        { "PlayMusic", "Stage", true, 0.0f },
-        { "PlayOneShot", "CoinDrop", false, 0.5f },
-        { "PlayOneShot", "CoinDrop", false, 1.0f },
-        { "SetMusicVolume", "", false, 0.5f },
-        { "SetMusicMuted", "", true, 0.0f },
-        { "SetEffectsVolume", "", false, 0.0f },
-        { "PlayOneShot", "", false, 1.0f },
-        { "StopMusic", "Stage", false, 0.0f },
+        {"PlayMusic", "Stage", true, 0.0f},       {"PlayOneShot", "CoinDrop", false, 0.5f},
+        {"PlayOneShot", "CoinDrop", false, 1.0f}, {"SetMusicVolume", "", false, 0.5f},
+        {"SetMusicMuted", "", true, 0.0f},        {"SetEffectsVolume", "", false, 0.0f},
+        {"PlayOneShot", "", false, 1.0f},         {"StopMusic", "Stage", false, 0.0f},
     };
     EXPECT_EQ(_audio.Calls, expected);
 }
 
-TEST_F(NullAudioTest, MutedMusicKeepsPlayingAndSwitchingReplacesIt)
-{
+TEST_F(NullAudioTest, MutedMusicKeepsPlayingAndSwitchingReplacesIt) {
     auto splash = Clip("Splash");
     auto stage = Clip("Stage");
     _audio.PlayMusic(splash, true);
@@ -104,8 +96,7 @@ TEST_F(NullAudioTest, MutedMusicKeepsPlayingAndSwitchingReplacesIt)
     EXPECT_EQ(_audio.CurrentMusic(), nullptr);
 }
 
-TEST(AudioBackendFactory, HeadlessGetsTheRecordingBackend)
-{
+TEST(AudioBackendFactory, HeadlessGetsTheRecordingBackend) {
     auto backend = Engine::AudioBackendFactory::CreateAudioBackend(true);
     ASSERT_TRUE(backend);
     EXPECT_NE(dynamic_cast<NullAudio*>(backend.get()), nullptr);

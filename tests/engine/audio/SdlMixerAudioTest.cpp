@@ -15,21 +15,17 @@ namespace {
 
 class SdlMixerAudioTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         _audio = Engine::SdlMixerAudio::Create();
-        if (!_audio)
-            GTEST_SKIP() << "SDL's dummy audio driver is not available";
+        if (!_audio) GTEST_SKIP() << "SDL's dummy audio driver is not available";
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         _audio.reset();
         ::unsetenv("SDL_AUDIODRIVER");
     }
 
-    std::shared_ptr<Engine::AudioClip> Load(const std::string& resource)
-    {
+    std::shared_ptr<Engine::AudioClip> Load(const std::string& resource) {
         return _audio->LoadClip(std::filesystem::path(BRIMHOLD_ASSETS_DIR) / (resource + ".wav"));
     }
 
@@ -39,8 +35,7 @@ protected:
 
 } // namespace
 
-TEST_F(SdlMixerAudioTest, MusicLoopsStaysOnWhenMutedAndStops)
-{
+TEST_F(SdlMixerAudioTest, MusicLoopsStaysOnWhenMutedAndStops) {
     auto splash = Load("Sounds/BGM/Splash");
     ASSERT_TRUE(splash);
     EXPECT_GT(splash->DurationSeconds(), 10.0);
@@ -57,13 +52,11 @@ TEST_F(SdlMixerAudioTest, MusicLoopsStaysOnWhenMutedAndStops)
     EXPECT_EQ(_audio->CurrentMusic(), nullptr);
 }
 
-TEST_F(SdlMixerAudioTest, ManyOverlappingEffectsAndBadFilesDoNotBreakIt)
-{
+TEST_F(SdlMixerAudioTest, ManyOverlappingEffectsAndBadFilesDoNotBreakIt) {
     auto click = Load("Sounds/UIs/Button");
     ASSERT_TRUE(click);
     EXPECT_NEAR(click->DurationSeconds(), 0.12, 0.01);
-    for (int i = 0; i < 100; ++i)
-        _audio->PlayOneShot(click, 0.8f);
+    for (int i = 0; i < 100; ++i) _audio->PlayOneShot(click, 0.8f);
     _audio->PlayOneShot(nullptr, 1.0f);
 
     EXPECT_EQ(Load("Sounds/UIs/NoSuchSound"), nullptr);
@@ -73,8 +66,7 @@ TEST_F(SdlMixerAudioTest, ManyOverlappingEffectsAndBadFilesDoNotBreakIt)
     click.reset();
 }
 
-TEST(AudioBackendFactoryWindow, FallsBackToSilenceWithoutADevice)
-{
+TEST(AudioBackendFactoryWindow, FallsBackToSilenceWithoutADevice) {
     LogCapture capture;
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     auto backend = Engine::AudioBackendFactory::CreateAudioBackend(false);
@@ -84,8 +76,7 @@ TEST(AudioBackendFactoryWindow, FallsBackToSilenceWithoutADevice)
     EXPECT_TRUE(capture.Has(Engine::LogLevel::Warning, "without sound"));
 }
 
-TEST_F(SdlMixerAudioTest, ClipsMayOutliveTheBackend)
-{
+TEST_F(SdlMixerAudioTest, ClipsMayOutliveTheBackend) {
     auto stage = Load("Sounds/BGM/Stage");
     ASSERT_TRUE(stage);
     _audio->PlayMusic(stage, true);

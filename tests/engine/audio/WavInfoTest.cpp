@@ -14,8 +14,7 @@ std::optional<WavInfo> ParseWhole(const std::string& bytes) { return WavInfo::Pa
 
 } // namespace
 
-TEST(WavInfo, ReadsFormatAndDuration)
-{
+TEST(WavInfo, ReadsFormatAndDuration) {
     WavTestFile stereo;
     stereo.Channels = 2;
     stereo.SampleRate = 44100;
@@ -31,8 +30,7 @@ TEST(WavInfo, ReadsFormatAndDuration)
     EXPECT_EQ(info->DataOffset, 12u + 12u + 24u + 8u);
 }
 
-TEST(WavInfo, DataChunkLongerThanTheFileIsCutToWhatIsThere)
-{
+TEST(WavInfo, DataChunkLongerThanTheFileIsCutToWhatIsThere) {
     WavTestFile truncated;
     truncated.DataBytes = 2205 * 2;
     truncated.DeclaredDataBytes = 0xffffffffu;
@@ -41,8 +39,7 @@ TEST(WavInfo, DataChunkLongerThanTheFileIsCutToWhatIsThere)
     EXPECT_NEAR(info->DurationSeconds(), 0.1, 1e-9);
 }
 
-TEST(WavInfo, MalformedHeadersAreRejectedNotDividedBy)
-{
+TEST(WavInfo, MalformedHeadersAreRejectedNotDividedBy) {
     std::vector<std::string> bad;
     WavTestFile zeroChannels;
     zeroChannels.Channels = 0;
@@ -54,10 +51,9 @@ TEST(WavInfo, MalformedHeadersAreRejectedNotDividedBy)
     zeroBits.BitsPerSample = 0;
     bad.push_back(zeroBits.Bytes());
     const std::string good = WavTestFile().Bytes();
-    bad.push_back(good.substr(0, 30));                  // cut inside "fmt "
-    bad.push_back("RIFX" + good.substr(4));             // wrong magic
+    bad.push_back(good.substr(0, 30));                   // cut inside "fmt "
+    bad.push_back("RIFX" + good.substr(4));              // wrong magic
     bad.push_back(good.substr(0, 12) + good.substr(36)); // no "fmt " before "data"
     bad.push_back("");
-    for (std::size_t i = 0; i < bad.size(); ++i)
-        EXPECT_FALSE(ParseWhole(bad[i]).has_value()) << "case " << i;
+    for (std::size_t i = 0; i < bad.size(); ++i) EXPECT_FALSE(ParseWhole(bad[i]).has_value()) << "case " << i;
 }

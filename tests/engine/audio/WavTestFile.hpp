@@ -15,8 +15,7 @@ struct WavTestFile {
     std::uint32_t DeclaredDataBytes = 0; ///< what the header claims; 0 = the truth
     bool ExtraChunkFirst = false;        ///< a "LIST" chunk (odd size, padded) before "fmt "
 
-    std::string Bytes() const
-    {
+    std::string Bytes() const {
         std::string out = "RIFF";
         U32(out, 0);
         out += "WAVE";
@@ -40,15 +39,12 @@ struct WavTestFile {
         return out;
     }
 
-    static void U16(std::string& out, std::uint16_t v)
-    {
+    static void U16(std::string& out, std::uint16_t v) {
         out.push_back(static_cast<char>(v & 0xff));
         out.push_back(static_cast<char>(v >> 8));
     }
-    static void U32(std::string& out, std::uint32_t v)
-    {
-        for (int shift = 0; shift < 32; shift += 8)
-            out.push_back(static_cast<char>((v >> shift) & 0xff));
+    static void U32(std::string& out, std::uint32_t v) {
+        for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((v >> shift) & 0xff));
     }
 };
 

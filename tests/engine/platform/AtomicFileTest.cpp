@@ -14,24 +14,24 @@ namespace {
 
 std::string Slurp(const std::filesystem::path& file) { return AtomicFile::Read(file).value_or("<missing>"); }
 
-std::chrono::system_clock::time_point At(int year, unsigned month, unsigned day, int h, int m, int s)
-{
+std::chrono::system_clock::time_point At(int year, unsigned month, unsigned day, int h, int m, int s) {
     using namespace std::chrono;
-    return sys_days(year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)))
-        + hours(h) + minutes(m) + seconds(s);
+    return sys_days(
+               year_month_day(std::chrono::year(year), std::chrono::month(month), std::chrono::day(day))) +
+           hours(h) + minutes(m) + seconds(s);
 }
 
 } // namespace
 
-TEST(AtomicFile, RoundTripAndBackupHoldsThePreviousContent)
-{
+TEST(AtomicFile, RoundTripAndBackupHoldsThePreviousContent) {
     TempFolder folder;
     const auto file = folder / "Wallet.json";
     EXPECT_FALSE(AtomicFile::Read(file).has_value());
 
     AtomicFile::Write(file, "first");
     EXPECT_EQ(Slurp(file), "first");
-    EXPECT_FALSE(std::filesystem::exists(folder / "Wallet.json.bak")) << "no backup of a file that did not exist";
+    EXPECT_FALSE(std::filesystem::exists(folder / "Wallet.json.bak"))
+        << "no backup of a file that did not exist";
 
     AtomicFile::Write(file, "second");
     AtomicFile::Write(file, std::string("third\0with nul", 14));
@@ -40,8 +40,7 @@ TEST(AtomicFile, RoundTripAndBackupHoldsThePreviousContent)
     EXPECT_FALSE(std::filesystem::exists(folder / "Wallet.json.tmp"));
 }
 
-TEST(AtomicFile, LeftoverTempFromACrashIsIgnoredAndReplaced)
-{
+TEST(AtomicFile, LeftoverTempFromACrashIsIgnoredAndReplaced) {
     TempFolder folder;
     const auto file = folder / "Forge.json";
     AtomicFile::Write(file, "good");
@@ -54,8 +53,7 @@ TEST(AtomicFile, LeftoverTempFromACrashIsIgnoredAndReplaced)
     EXPECT_FALSE(std::filesystem::exists(folder / "Forge.json.tmp"));
 }
 
-TEST(AtomicFile, FailedWriteNamesTheFileAndLeavesTheGoodOneAlone)
-{
+TEST(AtomicFile, FailedWriteNamesTheFileAndLeavesTheGoodOneAlone) {
     TempFolder folder;
     const auto file = folder / "Hero.json";
     AtomicFile::Write(file, "good");
@@ -70,11 +68,10 @@ TEST(AtomicFile, FailedWriteNamesTheFileAndLeavesTheGoodOneAlone)
     EXPECT_EQ(Slurp(file), "good");
 }
 
-TEST(AtomicFile, UnwritableFolderThrowsWithTheFileName)
-{
+TEST(AtomicFile, UnwritableFolderThrowsWithTheFileName) {
     TempFolder folder;
     std::ofstream(folder / "notafolder") << "x";
-    for (const auto& file : { folder / "missing" / "a.json", folder / "notafolder" / "a.json" }) {
+    for (const auto& file : {folder / "missing" / "a.json", folder / "notafolder" / "a.json"}) {
         try {
             AtomicFile::Write(file, "text");
             ADD_FAILURE() << "expected an error for " << file;
@@ -84,15 +81,13 @@ TEST(AtomicFile, UnwritableFolderThrowsWithTheFileName)
     }
 }
 
-TEST(AtomicFile, ReadOfSomethingUnreadableThrows)
-{
+TEST(AtomicFile, ReadOfSomethingUnreadableThrows) {
     TempFolder folder;
     std::filesystem::create_directory(folder / "adir");
     EXPECT_THROW(AtomicFile::Read(folder / "adir"), std::runtime_error);
 }
 
-TEST(AtomicFile, QuarantineMovesTheFileAsideUnderAUtcStamp)
-{
+TEST(AtomicFile, QuarantineMovesTheFileAsideUnderAUtcStamp) {
     TempFolder folder;
     const auto file = folder / "Mission.json";
     const auto when = At(2024, 3, 9, 7, 5, 4);

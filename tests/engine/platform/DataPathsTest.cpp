@@ -10,8 +10,7 @@ using EngineTest::TempFolder;
 
 using Engine::DataPaths;
 
-TEST(DataPaths, ChoiceFollowsOverrideThenXdgThenHome)
-{
+TEST(DataPaths, ChoiceFollowsOverrideThenXdgThenHome) {
     struct Case {
         std::optional<std::filesystem::path> overrideDir;
         const char* xdg;
@@ -19,26 +18,24 @@ TEST(DataPaths, ChoiceFollowsOverrideThenXdgThenHome)
         std::filesystem::path expected;
     };
     const Case cases[] = {
-        { "/tmp/mine", "/xdg", "/home/a", "/tmp/mine" },
-        { "relative/dir", nullptr, "/home/a", "relative/dir" },
-        { std::nullopt, "/xdg", "/home/a", "/xdg/brimhold" },
-        { std::nullopt, "xdg-relative", "/home/a", "/home/a/.local/share/brimhold" },
-        { std::nullopt, "", "/home/a", "/home/a/.local/share/brimhold" },
-        { std::nullopt, nullptr, "/home/a", "/home/a/.local/share/brimhold" },
+        {"/tmp/mine", "/xdg", "/home/a", "/tmp/mine"},
+        {"relative/dir", nullptr, "/home/a", "relative/dir"},
+        {std::nullopt, "/xdg", "/home/a", "/xdg/brimhold"},
+        {std::nullopt, "xdg-relative", "/home/a", "/home/a/.local/share/brimhold"},
+        {std::nullopt, "", "/home/a", "/home/a/.local/share/brimhold"},
+        {std::nullopt, nullptr, "/home/a", "/home/a/.local/share/brimhold"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DataPaths::Choose(c.overrideDir, c.xdg, c.home), c.expected) << c.expected;
 }
 
-TEST(DataPaths, NoHomeAndNoXdgIsAClearError)
-{
+TEST(DataPaths, NoHomeAndNoXdgIsAClearError) {
     EXPECT_THROW(DataPaths::Choose(std::nullopt, nullptr, nullptr), std::runtime_error);
     EXPECT_THROW(DataPaths::Choose(std::nullopt, "relative", ""), std::runtime_error);
     EXPECT_THROW(DataPaths::Choose(std::filesystem::path(), "/xdg", "/home"), std::runtime_error);
 }
 
-TEST(DataPaths, ResolveCreatesNestedFolder)
-{
+TEST(DataPaths, ResolveCreatesNestedFolder) {
     TempFolder folder;
     const auto wanted = folder / "a" / "b" / "data";
     const auto resolved = DataPaths::Resolve(wanted);
@@ -47,11 +44,10 @@ TEST(DataPaths, ResolveCreatesNestedFolder)
     EXPECT_TRUE(std::filesystem::equivalent(resolved, wanted));
 }
 
-TEST(DataPaths, ResolveNamesTheFolderItCannotCreate)
-{
+TEST(DataPaths, ResolveNamesTheFolderItCannotCreate) {
     TempFolder folder;
     std::ofstream(folder / "plainfile") << "x";
-    for (const auto& blocked : { folder / "plainfile", folder / "plainfile" / "data" }) {
+    for (const auto& blocked : {folder / "plainfile", folder / "plainfile" / "data"}) {
         try {
             DataPaths::Resolve(blocked);
             ADD_FAILURE() << "no error for " << blocked;
@@ -61,8 +57,7 @@ TEST(DataPaths, ResolveNamesTheFolderItCannotCreate)
     }
 }
 
-TEST(DataPaths, ResolveReadsXdgDataHomeFromTheEnvironment)
-{
+TEST(DataPaths, ResolveReadsXdgDataHomeFromTheEnvironment) {
     TempFolder folder;
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;

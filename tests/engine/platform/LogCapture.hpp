@@ -15,27 +15,23 @@ public:
         std::string Message;
     };
 
-    LogCapture()
-    {
+    LogCapture() {
         _previous = Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view message) {
-            Lines.push_back({ level, std::string(message) });
+            Lines.push_back({level, std::string(message)});
         });
         Engine::Log::SetStderr(false);
     }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
-    ~LogCapture()
-    {
+    ~LogCapture() {
         Engine::Log::SetSink(_previous);
         Engine::Log::SetStderr(true);
     }
 
     /// Whether some line of this level contains `text`.
-    bool Has(Engine::LogLevel level, const std::string& text) const
-    {
+    bool Has(Engine::LogLevel level, const std::string& text) const {
         for (const Line& line : Lines) {
-            if (line.Level == level && line.Message.find(text) != std::string::npos)
-                return true;
+            if (line.Level == level && line.Message.find(text) != std::string::npos) return true;
         }
         return false;
     }

@@ -6,14 +6,13 @@
 
 #include <gtest/gtest.h>
 
-using EngineTest::TempFolder;
 using EngineTest::LogCapture;
+using EngineTest::TempFolder;
 
 using Engine::Log;
 using Engine::LogLevel;
 
-TEST(Log, SinkReceivesEveryLevelAndSetSinkHandsBackThePreviousOne)
-{
+TEST(Log, SinkReceivesEveryLevelAndSetSinkHandsBackThePreviousOne) {
     LogCapture capture;
     Log::Info("starting");
     Log::Warning("odd value");
@@ -34,8 +33,7 @@ TEST(Log, SinkReceivesEveryLevelAndSetSinkHandsBackThePreviousOne)
     EXPECT_EQ(capture.Lines.size(), 4u);
 }
 
-TEST(Log, SinkMayLogWithoutDeadlock)
-{
+TEST(Log, SinkMayLogWithoutDeadlock) {
     LogCapture capture;
     bool nested = false;
     Engine::LogSink previous = Log::SetSink([&](LogLevel, std::string_view message) {
@@ -49,8 +47,7 @@ TEST(Log, SinkMayLogWithoutDeadlock)
     EXPECT_TRUE(nested);
 }
 
-TEST(Log, FileIsTruncatedPerRunAndHoldsPrefixedLines)
-{
+TEST(Log, FileIsTruncatedPerRunAndHoldsPrefixedLines) {
     TempFolder folder;
     const auto file = folder / "brimhold.log";
     LogCapture capture;
@@ -67,8 +64,7 @@ TEST(Log, FileIsTruncatedPerRunAndHoldsPrefixedLines)
     EXPECT_EQ(Engine::AtomicFile::Read(file).value(), "[I] hello\n[W] careful\n[E] failed\n");
 }
 
-TEST(Log, UnopenableFileIsReportedAndLoggingGoesOn)
-{
+TEST(Log, UnopenableFileIsReportedAndLoggingGoesOn) {
     TempFolder folder;
     LogCapture capture;
     EXPECT_FALSE(Log::OpenFile(folder / "missing-folder" / "brimhold.log"));

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-using EngineTest::TempFolder;
 using EngineTest::LogCapture;
+using EngineTest::TempFolder;
 
 using Engine::AtomicFile;
 using Engine::LogLevel;
@@ -15,8 +15,7 @@ using Engine::Preferences;
 
 namespace {
 
-std::vector<std::filesystem::path> CorruptCopies(const TempFolder& folder)
-{
+std::vector<std::filesystem::path> CorruptCopies(const TempFolder& folder) {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
         if (entry.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0)
@@ -27,8 +26,7 @@ std::vector<std::filesystem::path> CorruptCopies(const TempFolder& folder)
 
 } // namespace
 
-TEST(Preferences, ValuesSurviveSaveAndReload)
-{
+TEST(Preferences, ValuesSurviveSaveAndReload) {
     TempFolder folder;
     const auto file = folder / "prefs.json";
     {
@@ -47,17 +45,16 @@ TEST(Preferences, ValuesSurviveSaveAndReload)
     EXPECT_FALSE(again.HasKey("언어"));
 }
 
-TEST(Preferences, UnsavedChangesAreNotOnDisk)
-{
+TEST(Preferences, UnsavedChangesAreNotOnDisk) {
     TempFolder folder;
     const auto file = folder / "prefs.json";
     Preferences(file).SetString("k", "v");
     EXPECT_FALSE(std::filesystem::exists(file));
 }
 
-TEST(Preferences, BrokenFileStartsEmptyIsKeptAsideAndWarns)
-{
-    const std::string broken[] = { "{\"analytics_user_id\": \"abc\"", "[\"a\", \"b\"]", "\xff\xfe garbage", "" };
+TEST(Preferences, BrokenFileStartsEmptyIsKeptAsideAndWarns) {
+    const std::string broken[] = {"{\"analytics_user_id\": \"abc\"", "[\"a\", \"b\"]", "\xff\xfe garbage",
+                                  ""};
     for (const std::string& text : broken) {
         TempFolder folder;
         const auto file = folder / "prefs.json";
@@ -77,8 +74,7 @@ TEST(Preferences, BrokenFileStartsEmptyIsKeptAsideAndWarns)
     }
 }
 
-TEST(Preferences, ValuesThatAreNotTextAreSkipped)
-{
+TEST(Preferences, ValuesThatAreNotTextAreSkipped) {
     TempFolder folder;
     const auto file = folder / "prefs.json";
     AtomicFile::Write(file, R"({"a": "text", "b": 5, "c": null, "d": {"x": "y"}})");
@@ -91,8 +87,7 @@ TEST(Preferences, ValuesThatAreNotTextAreSkipped)
     EXPECT_TRUE(CorruptCopies(folder).empty()) << "a readable file is not moved aside";
 }
 
-TEST(Preferences, SaveFailureIsAnErrorNotSilence)
-{
+TEST(Preferences, SaveFailureIsAnErrorNotSilence) {
     TempFolder folder;
     Preferences prefs(folder / "no-such-folder" / "prefs.json");
     prefs.SetString("k", "v");

@@ -12,18 +12,16 @@ namespace EngineTest {
 /// A fresh, empty folder for one test, removed with everything in it afterwards.
 class TempFolder {
 public:
-    TempFolder()
-    {
-        static std::atomic<int> counter { 0 };
-        _path = std::filesystem::temp_directory_path()
-            / ("brimhold-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    TempFolder() {
+        static std::atomic<int> counter{0};
+        _path = std::filesystem::temp_directory_path() /
+                ("brimhold-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         std::filesystem::remove_all(_path);
         std::filesystem::create_directories(_path);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
-    ~TempFolder()
-    {
+    ~TempFolder() {
         std::error_code ec;
         std::filesystem::remove_all(_path, ec);
     }

@@ -7,8 +7,8 @@
 
 #include <fstream>
 
-using EngineTest::TempFolder;
 using EngineTest::LogCapture;
+using EngineTest::TempFolder;
 
 using Engine::UrlOpener;
 
@@ -17,8 +17,7 @@ namespace {
 /// Captures what would be launched, and puts the real launcher back afterwards.
 class UrlOpenerTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         std::filesystem::create_directories(_assets / "Pages" / "Help");
         std::ofstream(_assets / "Pages" / "terms.html") << "<html></html>";
         std::ofstream(_assets / "Pages" / "Help" / "faq.html") << "<html></html>";
@@ -40,18 +39,17 @@ protected:
 
 } // namespace
 
-TEST_F(UrlOpenerTest, WebAddressesArePassedThroughUnchanged)
-{
+TEST_F(UrlOpenerTest, WebAddressesArePassedThroughUnchanged) {
     LogCapture capture;
-    for (const char* url : { "https://example.com/privacy?lang=ko#top", "http://example.com", "HTTPS://EXAMPLE.COM/" }) {
+    for (const char* url :
+         {"https://example.com/privacy?lang=ko#top", "http://example.com", "HTTPS://EXAMPLE.COM/"}) {
         _launched.clear();
         EXPECT_TRUE(UrlOpener::Open(url, _assets)) << url;
-        EXPECT_EQ(_launched, std::vector<std::string> { url });
+        EXPECT_EQ(_launched, std::vector<std::string>{url});
     }
 }
 
-TEST_F(UrlOpenerTest, PagesInTheAssetsOpenByTheirAbsolutePath)
-{
+TEST_F(UrlOpenerTest, PagesInTheAssetsOpenByTheirAbsolutePath) {
     LogCapture capture;
     EXPECT_TRUE(UrlOpener::Open("Pages/Help/faq.html", _assets));
     ASSERT_EQ(_launched.size(), 1u);
@@ -59,8 +57,7 @@ TEST_F(UrlOpenerTest, PagesInTheAssetsOpenByTheirAbsolutePath)
     EXPECT_TRUE(std::filesystem::equivalent(_launched[0], _assets / "Pages" / "Help" / "faq.html"));
 }
 
-TEST_F(UrlOpenerTest, EverythingElseIsRefusedWithAWarning)
-{
+TEST_F(UrlOpenerTest, EverythingElseIsRefusedWithAWarning) {
     std::filesystem::create_symlink(_outside / "secret.html", _assets / "Pages" / "link.html");
     const std::string refused[] = {
         "",
@@ -91,8 +88,7 @@ TEST_F(UrlOpenerTest, EverythingElseIsRefusedWithAWarning)
     EXPECT_TRUE(_launched.empty());
 }
 
-TEST_F(UrlOpenerTest, LauncherFailureIsReportedAsFalse)
-{
+TEST_F(UrlOpenerTest, LauncherFailureIsReportedAsFalse) {
     LogCapture capture;
     _launchResult = false;
     EXPECT_FALSE(UrlOpener::Open("https://example.com", _assets));

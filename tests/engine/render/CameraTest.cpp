@@ -25,10 +25,10 @@ TEST_F(CameraFixture, MapsTheViewOntoTheReferenceFrame) {
         Vec2 screen;
     };
     const Probe probes[] = {
-        {{1.0f, 2.0f}, {540.0f, 1140.0f}},               // camera position: frame centre
-        {{1.0f, 7.0f}, {540.0f, 2280.0f}},               // top edge
-        {{1.0f - halfWidth, -3.0f}, {0.0f, 0.0f}},       // bottom-left corner
-        {{1.0f + halfWidth, 2.0f}, {1080.0f, 1140.0f}},  // right edge
+        {{1.0f, 2.0f}, {540.0f, 1140.0f}},              // camera position: frame centre
+        {{1.0f, 7.0f}, {540.0f, 2280.0f}},              // top edge
+        {{1.0f - halfWidth, -3.0f}, {0.0f, 0.0f}},      // bottom-left corner
+        {{1.0f + halfWidth, 2.0f}, {1080.0f, 1140.0f}}, // right edge
     };
     for (const auto& p : probes) {
         const Vec2 s = camera.WorldToScreen(p.world);

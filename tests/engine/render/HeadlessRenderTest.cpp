@@ -27,7 +27,8 @@ struct HeadlessRender : EngineTest::RenderHarness {
     }
     Label& Text(const std::string& text, float size = 72) {
         Node& canvas = UiBuilder::Canvas(scenes.SceneRoot(), "Canvas");
-        Node& node = UiBuilder(canvas).Label("TXT", UiRect::At(Anchor::TopCenter, {0, -100}, {1000, 200}), text, size);
+        Node& node =
+            UiBuilder(canvas).Label("TXT", UiRect::At(Anchor::TopCenter, {0, -100}, {1000, 200}), text, size);
         return *node.GetComponent<Label>();
     }
 };
@@ -45,7 +46,8 @@ TEST_F(HeadlessRender, ASmallSceneWithASpriteAndAKoreanLabelReachesThePng) {
     EXPECT_TRUE(Near(shot->PixelAt(270 + 60, 570 + 228), kBackground)) << "the sprite is one unit wide";
     // The label's box spans output y 50..150; glyphs make many pixels that are not background.
     EXPECT_GT(EngineTest::CountDiffering(*shot, 20, 50, 520, 150, kBackground), 500);
-    EXPECT_EQ(EngineTest::CountDiffering(*shot, 0, 300, 540, 500, kBackground), 0) << "nothing drawn elsewhere";
+    EXPECT_EQ(EngineTest::CountDiffering(*shot, 0, 300, 540, 500, kBackground), 0)
+        << "nothing drawn elsewhere";
 }
 
 TEST_F(HeadlessRender, HangulGlyphsAreRealGlyphsNotPlaceholders) {
@@ -120,7 +122,8 @@ TEST_F(HeadlessRender, ScaleRotationFlipAndAlphaShapeTheSprite) {
     sprite.SetAlpha(0.5f);
     shot = Shot();
     const Color half{(1.0f + kBackground.r) * 0.5f, kBackground.g * 0.5f, kBackground.b * 0.5f, 1.0f};
-    EXPECT_TRUE(Near(shot->PixelAt(270, 570), half, 4.0f / 255.0f)) << EngineTest::Describe(shot->PixelAt(270, 570));
+    EXPECT_TRUE(Near(shot->PixelAt(270, 570), half, 4.0f / 255.0f))
+        << EngineTest::Describe(shot->PixelAt(270, 570));
 }
 
 TEST_F(HeadlessRender, LinesAndParticlesDrawWhereTheCameraSees) {

@@ -4,9 +4,9 @@
 #include "render/Sprite.hpp"
 #include "render/Video.hpp"
 #include "scene/SceneManager.hpp"
-#include <gtest/gtest.h>
 #include <cmath>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 
@@ -44,7 +44,8 @@ struct RenderHarness : ::testing::Test {
 };
 
 inline bool Near(Engine::Color a, Engine::Color b, float tolerance = 3.0f / 255.0f) {
-    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance && std::fabs(a.b - b.b) <= tolerance;
+    return std::fabs(a.r - b.r) <= tolerance && std::fabs(a.g - b.g) <= tolerance &&
+           std::fabs(a.b - b.b) <= tolerance;
 }
 
 inline std::string Describe(Engine::Color c) {

@@ -1,12 +1,12 @@
 #include "assets/Assets.hpp"
 #include "assets/Resources.hpp"
 #include "engine/platform/TempFolder.hpp"
+#include "render/Camera2D.hpp"
 #include "render/Sprite.hpp"
 #include "render/Video.hpp"
 #include "scene/SceneManager.hpp"
-#include "render/Camera2D.hpp"
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 
 using namespace Engine;
 
@@ -38,7 +38,8 @@ struct SpriteLoaderFixture : ::testing::Test {
 TEST_F(SpriteLoaderFixture, LoadsAPngByResourcePathWithItsMetadata) {
     const auto icons = temp / "Sprites/UIs/Icon";
     WritePng(icons / "Gold.png", 27, 57); // exactly 9:19, so no bars
-    WriteText(icons / "Gold.sprite.json", R"({"border": [3, 4, 5, 6], "pixelsPerUnit": 50, "pivot": [0.5, 0]})");
+    WriteText(icons / "Gold.sprite.json",
+              R"({"border": [3, 4, 5, 6], "pixelsPerUnit": 50, "pivot": [0.5, 0]})");
 
     const auto sprite = resources.Load<Sprite>("Sprites/UIs/Icon/Gold");
     ASSERT_NE(sprite, nullptr);

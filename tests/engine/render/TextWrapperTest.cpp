@@ -49,10 +49,8 @@ TEST_P(WrapCases, BreaksWhereExpected) {
 INSTANTIATE_TEST_SUITE_P(
     Wrapping, WrapCases,
     ::testing::Values(
-        Case{"fits", "ab cd", 50, {"ab cd"}},
-        Case{"breaksAtSpace", "ab cd ef", 50, {"ab cd", "ef"}},
-        Case{"exactFit", "abcde", 50, {"abcde"}},
-        Case{"spacesAtBreakDropped", "ab   cd", 30, {"ab", "cd"}},
+        Case{"fits", "ab cd", 50, {"ab cd"}}, Case{"breaksAtSpace", "ab cd ef", 50, {"ab cd", "ef"}},
+        Case{"exactFit", "abcde", 50, {"abcde"}}, Case{"spacesAtBreakDropped", "ab   cd", 30, {"ab", "cd"}},
         Case{"longWordSplitsByCharacter", "abcdefgh", 30, {"abc", "def", "gh"}},
         Case{"koreanWithoutSpaces", "가나다라마바", 40, {"가나다라", "마바"}},
         Case{"koreanWords", "대장간에 오신 것을 환영합니다", 80, {"대장간에 오신", "것을 환영합니다"}},

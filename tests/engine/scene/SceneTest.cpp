@@ -90,7 +90,9 @@ TEST_F(SceneFixture, AnExceptionInUpdateIsContainedAndOthersStillRun) {
 }
 
 TEST_F(SceneFixture, SceneLoadReplacesTheSceneButKeepsPersistentNodes) {
-    scenes.Register("One", [this](Node& root) { root.AddChild("Panel").AddChild("BTN_Go").AddComponent<Probe>(journal, "one"); });
+    scenes.Register("One", [this](Node& root) {
+        root.AddChild("Panel").AddChild("BTN_Go").AddComponent<Probe>(journal, "one");
+    });
     scenes.Register("Two", [](Node& root) { root.AddChild("Other"); });
     scenes.LoadScene("One");
     EXPECT_EQ(scenes.ActiveSceneName(), "");

@@ -1,3 +1,4 @@
+#include "ui/PointerRouter.hpp"
 #include "scene/SceneManager.hpp"
 #include "ui/Button.hpp"
 #include "ui/Canvas.hpp"
@@ -5,7 +6,6 @@
 #include "ui/IPointerHandler.hpp"
 #include "ui/Image.hpp"
 #include "ui/Label.hpp"
-#include "ui/PointerRouter.hpp"
 #include "ui/RectTransform.hpp"
 #include "ui/ScrollView.hpp"
 #include "ui/Slider.hpp"
@@ -21,7 +21,8 @@ namespace {
 // Writes "name.down", "name.up", "name.click" into a shared journal.
 class Recorder : public Component, public IPointerHandler {
 public:
-    Recorder(std::vector<std::string>& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
+    Recorder(std::vector<std::string>& journal, std::string name)
+        : _journal(journal), _name(std::move(name)) {}
     void OnPointerDown(const PointerEventData&) override { _journal.push_back(_name + ".down"); }
     void OnPointerUp(const PointerEventData&) override { _journal.push_back(_name + ".up"); }
     void OnPointerClick(const PointerEventData&) override { _journal.push_back(_name + ".click"); }
@@ -47,7 +48,8 @@ struct RouterFixture : ::testing::Test {
 
     // A raycast-target image with a recorder, centred at `at`.
     Node& Target(Node& parent, const std::string& name, Vec2 at, Vec2 size = {200, 200}) {
-        Node& node = UiBuilder(parent).Image(name, UiRect::At(Anchor::BottomLeft, at - size * 0.5f, size), Color::White());
+        Node& node = UiBuilder(parent).Image(name, UiRect::At(Anchor::BottomLeft, at - size * 0.5f, size),
+                                             Color::White());
         node.AddComponent<Recorder>(journal, name);
         return node;
     }
@@ -100,8 +102,8 @@ TEST_F(RouterFixture, HiddenAndDisabledTargetsAreIgnored) {
     over.GetComponent<Image>()->SetEnabled(true);
     over.GetComponent<Image>()->SetRaycastTarget(false);
     Tap(kCentre);
-    EXPECT_EQ(journal, (Journal{"Under.down", "Under.up", "Under.click", "Under.down", "Under.up", "Under.click",
-                                "Under.down", "Under.up", "Under.click"}));
+    EXPECT_EQ(journal, (Journal{"Under.down", "Under.up", "Under.click", "Under.down", "Under.up",
+                                "Under.click", "Under.down", "Under.up", "Under.click"}));
     canvas->GetComponent<Canvas>()->SetEnabled(false);
     EXPECT_FALSE(router.TapAt(kCentre, scenes));
 }
@@ -150,7 +152,8 @@ TEST_F(RouterFixture, AClickNeedsDownAndUpOnTheSameTarget) {
 }
 
 TEST_F(RouterFixture, TheNearestAncestorWithAHandlerTakesTheHit) {
-    Node& button = UiBuilder(*canvas).Button("BTN_Forge", UiRect::At(Anchor::Center, {}, {400, 160}), Color::White(), "제작");
+    Node& button = UiBuilder(*canvas).Button("BTN_Forge", UiRect::At(Anchor::Center, {}, {400, 160}),
+                                             Color::White(), "제작");
     int clicks = 0;
     button.GetComponent<Button>()->AddClickListener([&] { ++clicks; });
     // The caption is a raycast target here, so the hit lands on the child first.
@@ -176,7 +179,8 @@ TEST_F(RouterFixture, TapNodeGoesStraightToTheNodeUnlessItIsHidden) {
 }
 
 TEST_F(RouterFixture, ButtonsFollowListenersInteractableAndPressScale) {
-    Node& node = UiBuilder(*canvas).Button("BTN", UiRect::At(Anchor::Center, {}, {400, 160}), Color::White(), "");
+    Node& node =
+        UiBuilder(*canvas).Button("BTN", UiRect::At(Anchor::Center, {}, {400, 160}), Color::White(), "");
     auto& button = *node.GetComponent<Button>();
     Journal calls;
     const auto first = button.AddClickListener([&] { calls.push_back("first"); });
@@ -203,7 +207,8 @@ TEST_F(RouterFixture, ButtonsFollowListenersInteractableAndPressScale) {
 }
 
 TEST_F(RouterFixture, AClickThatDestroysItsButtonIsSafe) {
-    Node& node = UiBuilder(*canvas).Button("BTN_Close", UiRect::At(Anchor::Center, {}, {400, 160}), Color::White(), "닫기");
+    Node& node = UiBuilder(*canvas).Button("BTN_Close", UiRect::At(Anchor::Center, {}, {400, 160}),
+                                           Color::White(), "닫기");
     int clicks = 0;
     node.GetComponent<Button>()->AddClickListener([&] {
         ++clicks;
@@ -222,7 +227,8 @@ TEST_F(RouterFixture, DraggingAScrollViewCancelsTheClickAndScrolls) {
     int clicks = 0;
     std::vector<Node*> rows;
     for (int i = 0; i < 5; ++i) {
-        Node& row = content.Button("Row" + std::to_string(i), UiRect::At(Anchor::TopLeft, {}, {0, 200}), Color::White(), "");
+        Node& row = content.Button("Row" + std::to_string(i), UiRect::At(Anchor::TopLeft, {}, {0, 200}),
+                                   Color::White(), "");
         row.GetComponent<Button>()->AddClickListener([&clicks] { ++clicks; });
         rows.push_back(&row);
     }
@@ -249,7 +255,8 @@ TEST_F(RouterFixture, DraggingAScrollViewCancelsTheClickAndScrolls) {
 }
 
 TEST_F(RouterFixture, ASliderFollowsThePointerWithinItsRange) {
-    Node& node = UiBuilder(*canvas).Slider("SLD_Volume", UiRect::At(Anchor::Center, {}, {800, 60}), Color::Black(), Color::White());
+    Node& node = UiBuilder(*canvas).Slider("SLD_Volume", UiRect::At(Anchor::Center, {}, {800, 60}),
+                                           Color::Black(), Color::White());
     auto& slider = *node.GetComponent<Slider>();
     auto& fill = *node.FindChild("Fill")->GetComponent<Image>();
     std::vector<float> heard;

@@ -53,7 +53,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AnchorCase{"centreOfFrame", false, Anchor::Center, {0, 0}, {200, 100}, {440, 1090, 200, 100}},
         AnchorCase{"topLeftOfFrame", false, Anchor::TopLeft, {20, -30}, {100, 50}, {20, 2200, 100, 50}},
-        AnchorCase{"topCenterOfFrame", false, Anchor::TopCenter, {0, -100}, {600, 120}, {240, 2060, 600, 120}},
+        AnchorCase{
+            "topCenterOfFrame", false, Anchor::TopCenter, {0, -100}, {600, 120}, {240, 2060, 600, 120}},
         AnchorCase{"bottomRightOfOdd", true, Anchor::BottomRight, {-5, 7}, {50, 60}, {295, 36, 50, 60}},
         AnchorCase{"centreOfOdd", true, Anchor::Center, {0, 0}, {33, 17}, {167, 279, 33, 17}},
         AnchorCase{"stretchFillsOdd", true, Anchor::Stretch, {0, 0}, {0, 0}, {17, 29, 333, 517}},
@@ -68,7 +69,8 @@ TEST_P(AnchorCases, ComputesTheRectFromAnchorsPivotPositionAndSize) {
 }
 
 TEST_F(LayoutFixture, InsetAndCustomAnchorsInAnOddParent) {
-    auto& inset = *UiBuilder(*odd).Empty("Inset", UiRect::Inset(10, 20, 30, 40)).GetComponent<RectTransform>();
+    auto& inset =
+        *UiBuilder(*odd).Empty("Inset", UiRect::Inset(10, 20, 30, 40)).GetComponent<RectTransform>();
     ExpectRect(inset.WorldRect(), {27, 69, 293, 457}, "inset");
 
     // Anchors a quarter in from each side at mid-height, pivot on the left.
@@ -158,7 +160,8 @@ TEST_F(LayoutFixture, BuilderRowsRunDownFromTheTop) {
     // The odd parent's top is 29 + 517 = 546; rows span its width less 15 on each side.
     ExpectRect(title.GetComponent<RectTransform>()->WorldRect(), {32, 546 - 40 - 100, 303, 100}, "title");
     ExpectRect(button.GetComponent<RectTransform>()->WorldRect(), {32, 546 - 160 - 60, 303, 60}, "button");
-    ExpectRect(last.GetComponent<RectTransform>()->WorldRect(), {32, 546 - 270 - 10, 303, 10}, "after a skip");
+    ExpectRect(last.GetComponent<RectTransform>()->WorldRect(), {32, 546 - 270 - 10, 303, 10},
+               "after a skip");
     EXPECT_EQ(button.FindChild("Label")->Path(), "Canvas/Odd/BTN_Ok/Label");
 }
 

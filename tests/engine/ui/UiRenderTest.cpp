@@ -52,11 +52,13 @@ TEST_F(UiRender, CanvasesDrawBySortingOrderAndGroupsMultiplyAlpha) {
 
     front.AddComponent<CanvasGroup>().SetAlpha(0.5f);
     shot = Shot();
-    EXPECT_TRUE(Near(At(*shot, 540, 1140), Color::Rgb255(255, 128, 128), 4.0f / 255.0f)) << EngineTest::Describe(At(*shot, 540, 1140));
+    EXPECT_TRUE(Near(At(*shot, 540, 1140), Color::Rgb255(255, 128, 128), 4.0f / 255.0f))
+        << EngineTest::Describe(At(*shot, 540, 1140));
 }
 
 TEST_F(UiRender, ABorderedSpriteIsNineSlicedSoItsCornersKeepTheirSize) {
-    Node& node = UiBuilder(*canvas).Image("Frame", UiRect::At(Anchor::BottomLeft, {100, 100}, {400, 200}), Framed());
+    Node& node =
+        UiBuilder(*canvas).Image("Frame", UiRect::At(Anchor::BottomLeft, {100, 100}, {400, 200}), Framed());
     auto shot = Shot();
     EXPECT_TRUE(Near(At(*shot, 102, 102), kRed)) << "corner";
     EXPECT_TRUE(Near(At(*shot, 497, 297), kRed)) << "opposite corner";
@@ -82,16 +84,44 @@ struct FillCase {
 
 class FillCases : public UiRender, public ::testing::WithParamInterface<FillCase> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Fills, FillCases,
-    ::testing::Values(
-        FillCase{"horizontal", Image::FillMethod::Horizontal, false, 0.25f, {{0.1f, 0.5f}, {0.24f, 0.9f}}, {{0.26f, 0.5f}, {0.9f, 0.5f}}},
-        FillCase{"horizontalFromRight", Image::FillMethod::Horizontal, true, 0.25f, {{0.9f, 0.5f}}, {{0.1f, 0.5f}, {0.7f, 0.5f}}},
-        FillCase{"vertical", Image::FillMethod::Vertical, false, 0.5f, {{0.5f, 0.1f}, {0.5f, 0.45f}}, {{0.5f, 0.55f}, {0.5f, 0.9f}}},
-        FillCase{"radialQuarter", Image::FillMethod::Radial, false, 0.25f, {{0.7f, 0.7f}, {0.55f, 0.95f}}, {{0.3f, 0.7f}, {0.7f, 0.3f}, {0.3f, 0.3f}}},
-        FillCase{"radialThreeQuarters", Image::FillMethod::Radial, false, 0.75f, {{0.7f, 0.3f}, {0.3f, 0.3f}}, {{0.3f, 0.7f}}},
-        FillCase{"radialCounterClockwise", Image::FillMethod::Radial, true, 0.25f, {{0.3f, 0.7f}}, {{0.7f, 0.7f}, {0.3f, 0.3f}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fills, FillCases,
+                         ::testing::Values(FillCase{"horizontal",
+                                                    Image::FillMethod::Horizontal,
+                                                    false,
+                                                    0.25f,
+                                                    {{0.1f, 0.5f}, {0.24f, 0.9f}},
+                                                    {{0.26f, 0.5f}, {0.9f, 0.5f}}},
+                                           FillCase{"horizontalFromRight",
+                                                    Image::FillMethod::Horizontal,
+                                                    true,
+                                                    0.25f,
+                                                    {{0.9f, 0.5f}},
+                                                    {{0.1f, 0.5f}, {0.7f, 0.5f}}},
+                                           FillCase{"vertical",
+                                                    Image::FillMethod::Vertical,
+                                                    false,
+                                                    0.5f,
+                                                    {{0.5f, 0.1f}, {0.5f, 0.45f}},
+                                                    {{0.5f, 0.55f}, {0.5f, 0.9f}}},
+                                           FillCase{"radialQuarter",
+                                                    Image::FillMethod::Radial,
+                                                    false,
+                                                    0.25f,
+                                                    {{0.7f, 0.7f}, {0.55f, 0.95f}},
+                                                    {{0.3f, 0.7f}, {0.7f, 0.3f}, {0.3f, 0.3f}}},
+                                           FillCase{"radialThreeQuarters",
+                                                    Image::FillMethod::Radial,
+                                                    false,
+                                                    0.75f,
+                                                    {{0.7f, 0.3f}, {0.3f, 0.3f}},
+                                                    {{0.3f, 0.7f}}},
+                                           FillCase{"radialCounterClockwise",
+                                                    Image::FillMethod::Radial,
+                                                    true,
+                                                    0.25f,
+                                                    {{0.3f, 0.7f}},
+                                                    {{0.7f, 0.7f}, {0.3f, 0.3f}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_P(FillCases, ShowsOnlyTheFilledPart) {
     const FillCase& c = GetParam();
@@ -105,9 +135,11 @@ TEST_P(FillCases, ShowsOnlyTheFilledPart) {
     image.SetFillAmount(c.amount);
     const auto shot = Shot();
     for (Vec2 f : c.filled)
-        EXPECT_TRUE(Near(At(*shot, r.x + f.x * r.width, r.y + f.y * r.height), kGreen)) << c.name << " at " << f.x << "," << f.y;
+        EXPECT_TRUE(Near(At(*shot, r.x + f.x * r.width, r.y + f.y * r.height), kGreen))
+            << c.name << " at " << f.x << "," << f.y;
     for (Vec2 f : c.empty)
-        EXPECT_TRUE(Near(At(*shot, r.x + f.x * r.width, r.y + f.y * r.height), kBackground)) << c.name << " at " << f.x << "," << f.y;
+        EXPECT_TRUE(Near(At(*shot, r.x + f.x * r.width, r.y + f.y * r.height), kBackground))
+            << c.name << " at " << f.x << "," << f.y;
 }
 
 TEST_F(UiRender, AMaskClipsWhatLiesBelowIt) {

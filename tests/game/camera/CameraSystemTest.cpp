@@ -73,7 +73,7 @@ TEST(CameraFollow, TheZoomedViewNeverLeavesTheSavedView) {
     // A view larger than the saved one has inverted bounds: the lower one is tested first.
     const Vec2 inverted = CameraSystem::ClampIntoSavedView({3, 3}, saved, 5, 10, aspect);
     EXPECT_NEAR(inverted.x, -5 * aspect, 1e-4); // 3 is not below +5a, so it takes the upper bound -5a
-    EXPECT_NEAR(inverted.y, 5, 1e-4);          // 3 is below 5
+    EXPECT_NEAR(inverted.y, 5, 1e-4);           // 3 is below 5
 }
 
 TEST_F(CameraWorld, FocusZoomsAndFollowsThenReleaseReturns) {

@@ -1,9 +1,9 @@
-#include "Common/Enums/ERarityType.hpp"
 #include "Common/Utils/AliasMethod.hpp"
+#include "Common/Enums/ERarityType.hpp"
 #include "Common/Utils/RandomUtil.hpp"
 #include "ScriptedRandom.hpp"
-#include <gtest/gtest.h>
 #include <climits>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 
@@ -22,7 +22,11 @@ TEST(AliasMethod, BuildsTheColumnsOfASmallWeightingByHand) {
 }
 
 TEST(AliasMethod, PairsColumnsInFirstInFirstOutOrder) {
-    struct Case { Weights weights; std::vector<float> probabilities; std::vector<std::int32_t> aliases; };
+    struct Case {
+        Weights weights;
+        std::vector<float> probabilities;
+        std::vector<std::int32_t> aliases;
+    };
     const Case cases[] = {
         // Two large columns: the first small one pairs with the first large one.
         {{{"A", 1}, {"B", 3}, {"C", 3}, {"D", 1}}, {0.5f, 1, 1, 0.5f}, {1, 1, 2, 2}},
@@ -55,7 +59,11 @@ TEST(AliasMethod, ZeroAndNegativeWeightsNeverSample) {
 
 TEST(AliasMethod, SampleKeepsTheColumnBelowItsProbabilityElseTakesTheAlias) {
     const auto table = AliasMethod::Build(Weights{{"A", 1}, {"B", 1}, {"C", 2}});
-    struct Case { std::int64_t column; float u; const char* expected; };
+    struct Case {
+        std::int64_t column;
+        float u;
+        const char* expected;
+    };
     for (const Case c : {Case{0, 0.74f, "A"}, Case{0, 0.75f, "C"}, Case{1, 0.0f, "B"}, Case{1, 0.9f, "C"},
                          Case{2, 0.999f, "C"}, Case{2, 1.0f, "C"}}) {
         BrimholdTest::ScriptedRandom random;
@@ -76,7 +84,8 @@ TEST(AliasMethod, SingleKeyAlwaysSamplesItself) {
 }
 
 TEST(AliasMethod, RefusesWeightingsWithNothingToDraw) {
-    for (const auto& weights : {Weights{}, Weights{{"A", 0}}, Weights{{"A", 0}, {"B", 0}}, Weights{{"A", -1}, {"B", -5}}}) {
+    for (const auto& weights :
+         {Weights{}, Weights{{"A", 0}}, Weights{{"A", 0}, {"B", 0}}, Weights{{"A", -1}, {"B", -5}}}) {
         AliasMethod::AliasTable<std::string> table;
         table.Keys = {"stale"};
         EXPECT_FALSE(AliasMethod::TryBuild(weights, table));
@@ -103,9 +112,11 @@ TEST(AliasMethod, HugeWeightsDoNotOverflowTheTotal) {
 
 TEST(AliasMethod, LargeRunMatchesTheWeights) {
     Brimhold::RandomUtil::SetSeed(2024);
-    const std::vector<std::pair<ERarityType, std::int32_t>> weights = {
-        {ERarityType::Common, 50}, {ERarityType::Uncommon, 0}, {ERarityType::Rare, 30},
-        {ERarityType::Epic, 15}, {ERarityType::Legendary, 5}};
+    const std::vector<std::pair<ERarityType, std::int32_t>> weights = {{ERarityType::Common, 50},
+                                                                       {ERarityType::Uncommon, 0},
+                                                                       {ERarityType::Rare, 30},
+                                                                       {ERarityType::Epic, 15},
+                                                                       {ERarityType::Legendary, 5}};
     const auto table = AliasMethod::Build(weights);
     constexpr int kDraws = 200000;
     std::map<ERarityType, int> counts;

@@ -1,13 +1,13 @@
 #include "Core/@System/ConfigSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
+#include "MemoryAssets.hpp"
 #include "Models/StaticData/CombatPowerConfig.hpp"
 #include "Models/StaticData/DungeonSkillConfig.hpp"
 #include "Models/StaticData/DungeonUnitConfig.hpp"
 #include "Models/StaticData/HeroConfig.hpp"
 #include "Models/StaticData/SpawnPointConfig.hpp"
-#include "MemoryAssets.hpp"
-#include <gtest/gtest.h>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <map>
 #include <string>
 
@@ -51,7 +51,8 @@ TEST(HeroConfig, EveryStatFieldLandsOnItsStat) {
     document["unknownMember"] = "ignored";
     const auto config = HeroConfig::Parse(document);
     for (std::size_t i = 0; i < HeroConfig::FieldStatCount; ++i)
-        EXPECT_FLOAT_EQ(config->GetBaseStat(static_cast<EStatType>(i)), 1000.0f + i) << HeroConfig::StatMembers[i];
+        EXPECT_FLOAT_EQ(config->GetBaseStat(static_cast<EStatType>(i)), 1000.0f + i)
+            << HeroConfig::StatMembers[i];
 }
 
 TEST(HeroConfig, ModifierIsMadeOnceOverTheBaseStats) {
@@ -64,24 +65,33 @@ TEST(HeroConfig, ModifierIsMadeOnceOverTheBaseStats) {
 }
 
 TEST(ConfigParsing, WrongTypesAndNonFiniteNumbersNameTheConfigAndField) {
-    struct Case { std::function<void()> parse; const char* config; const char* field; };
+    struct Case {
+        std::function<void()> parse;
+        const char* config;
+        const char* field;
+    };
     const Json nanDocument = {{"AtkWeight", std::nan("")}};
     const Case cases[] = {
         {[] { HeroConfig::Parse(Json::parse(R"({"_attackSpeed": "fast"})")); }, "HeroConfig", "_attackSpeed"},
         {[] { HeroConfig::Parse(Json::parse(R"({"_attackSpeed": null})")); }, "HeroConfig", "_attackSpeed"},
-        {[] { HeroConfig::Parse(Json::parse(R"({"BasicEntitySkillId": 1.5})")); }, "HeroConfig", "BasicEntitySkillId"},
-        {[] { HeroConfig::Parse(Json::parse(R"({"BasicEntitySkillId": 4294967296})")); }, "HeroConfig", "BasicEntitySkillId"},
+        {[] { HeroConfig::Parse(Json::parse(R"({"BasicEntitySkillId": 1.5})")); }, "HeroConfig",
+         "BasicEntitySkillId"},
+        {[] { HeroConfig::Parse(Json::parse(R"({"BasicEntitySkillId": 4294967296})")); }, "HeroConfig",
+         "BasicEntitySkillId"},
         {[] { HeroConfig::Parse(Json::parse(R"({"_health": 1e300})")); }, "HeroConfig", "_health"},
         {[] { HeroConfig::Parse(Json::parse(R"([1, 2])")); }, "HeroConfig", "object"},
         {[&] { CombatPowerConfig::Parse(nanDocument); }, "CombatPowerConfig", "AtkWeight"},
-        {[] { SpawnPointConfig::Parse(Json::parse(R"({"HeroSpawnPoint": [1, 2]})")); }, "SpawnPointConfig", "HeroSpawnPoint"},
-        {[] { SpawnPointConfig::Parse(Json::parse(R"({"CanSpawnUnit": 1})")); }, "SpawnPointConfig", "CanSpawnUnit"},
-        {[] { SpawnPointConfig::Parse(Json::parse(R"({"EnemySpawnBoundary": {"x": "0"}})")); }, "SpawnPointConfig", "EnemySpawnBoundary.x"},
+        {[] { SpawnPointConfig::Parse(Json::parse(R"({"HeroSpawnPoint": [1, 2]})")); }, "SpawnPointConfig",
+         "HeroSpawnPoint"},
+        {[] { SpawnPointConfig::Parse(Json::parse(R"({"CanSpawnUnit": 1})")); }, "SpawnPointConfig",
+         "CanSpawnUnit"},
+        {[] { SpawnPointConfig::Parse(Json::parse(R"({"EnemySpawnBoundary": {"x": "0"}})")); },
+         "SpawnPointConfig", "EnemySpawnBoundary.x"},
         {[] { DungeonSkillConfig::Parse(Json::parse(R"({"PathCorners": [{"x": 1, "y": 2}, {"x": 1}]})")); },
          "DungeonSkillConfig", "PathCorners[1]"},
         {[] { DungeonSkillConfig::Parse(Json::parse(R"({"Type": 5})")); }, "DungeonSkillConfig", "Type"},
-        {[] { DungeonUnitConfig::Parse(Json::parse(R"({"RequiredCurrencyType": "Gems"})")); }, "DungeonUnitConfig",
-         "RequiredCurrencyType"},
+        {[] { DungeonUnitConfig::Parse(Json::parse(R"({"RequiredCurrencyType": "Gems"})")); },
+         "DungeonUnitConfig", "RequiredCurrencyType"},
     };
     for (const auto& c : cases) {
         const std::string error = ErrorOf(c.parse);
@@ -158,7 +168,8 @@ TEST(ConfigSystem, AMalformedConfigFailsTheSameWayEveryTime) {
 
 TEST(ConfigSystem, StartUpCheckListsEveryMissingMalformedOrUnusableConfig) {
     MemoryAssets assets;
-    assets.documents["Config/HeroConfig"] = Json::parse(R"({"_attackSpeed": 0, "_critDamage": 1.5, "_critChance": 0.05,
+    assets.documents["Config/HeroConfig"] =
+        Json::parse(R"({"_attackSpeed": 0, "_critDamage": 1.5, "_critChance": 0.05,
         "_stunChance": 0.05, "_doubleAttackChance": 0.05, "_multiAttackChance": 0.05, "_instantKillChance": 0.01,
         "_blockChance": 0.05, "_dodgeChance": 0.05, "_luck": 0.3, "_skillCooldown": 0})");
     assets.documents["Config/CombatPowerConfig"] = Json::object();

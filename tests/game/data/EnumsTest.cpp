@@ -19,8 +19,8 @@
 #include "Common/Enums/EUnlockType.hpp"
 #include "Common/Enums/EnumRange.hpp"
 #include "Common/Enums/SavePriority.hpp"
-#include <gtest/gtest.h>
 #include <climits>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 
@@ -32,10 +32,11 @@ namespace {
 template <class E>
 class EveryEnum : public ::testing::Test {};
 
-using AllEnums = ::testing::Types<ECurrencyType, EStatType, EModifierType, ERarityType, EEquipmentSlotType,
-                                  EDungeonType, EMissionType, EContentsCondition, EUnlockType, ETargetingType,
-                                  EEnemyType, EEffect, EHitType, EMoveType, EResearchType, ETutorialAnchor,
-                                  ETutorialGate, ETutorialSignal, Brimhold::ELanguageType, Brimhold::SavePriority>;
+using AllEnums =
+    ::testing::Types<ECurrencyType, EStatType, EModifierType, ERarityType, EEquipmentSlotType, EDungeonType,
+                     EMissionType, EContentsCondition, EUnlockType, ETargetingType, EEnemyType, EEffect,
+                     EHitType, EMoveType, EResearchType, ETutorialAnchor, ETutorialGate, ETutorialSignal,
+                     Brimhold::ELanguageType, Brimhold::SavePriority>;
 TYPED_TEST_SUITE(EveryEnum, AllEnums);
 
 } // namespace
@@ -65,7 +66,8 @@ TYPED_TEST(EveryEnum, NamesAndNumbersAreUniqueAndRoundTrip) {
 TEST(Enums, StoredNumbersAreFixed) {
     EXPECT_EQ(static_cast<int>(ECurrencyType::DungeonKey_Unit), 7);
     EXPECT_EQ(static_cast<int>(ECurrencyType::SkillShard_2000), 100);
-    EXPECT_EQ(static_cast<int>(ECurrencyType::SkillShard_2100), 105); // the name carries the skill id, not the number
+    EXPECT_EQ(static_cast<int>(ECurrencyType::SkillShard_2100),
+              105); // the name carries the skill id, not the number
     EXPECT_EQ(static_cast<int>(ECurrencyType::SkillShard_2400), 114);
     EXPECT_EQ(static_cast<int>(ECurrencyType::UnitShard_3000), 200);
     EXPECT_EQ(static_cast<int>(ECurrencyType::UnitShard_3400), 207);
@@ -104,10 +106,13 @@ TEST(Enums, NamesThatReachPathsAndKeys) {
 }
 
 TEST(Enums, RangeChecksSkipTheGaps) {
-    struct Case { long long raw; bool defined; };
+    struct Case {
+        long long raw;
+        bool defined;
+    };
     for (const Case c : {Case{-1, false}, Case{0, true}, Case{7, true}, Case{8, false}, Case{99, false},
-                         Case{100, true}, Case{114, true}, Case{115, false}, Case{199, false}, Case{200, true},
-                         Case{207, true}, Case{208, false}, Case{2100, false}}) {
+                         Case{100, true}, Case{114, true}, Case{115, false}, Case{199, false},
+                         Case{200, true}, Case{207, true}, Case{208, false}, Case{2100, false}}) {
         EXPECT_EQ(EnumRange::IsDefined<ECurrencyType>(c.raw), c.defined) << c.raw;
     }
     ERarityType rarity = ERarityType::Epic;

@@ -1,5 +1,5 @@
-#include "Common/Enums/ECurrencyType.hpp"
 #include "Common/Utils/EventDictionaryWrapper.hpp"
+#include "Common/Enums/ECurrencyType.hpp"
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>

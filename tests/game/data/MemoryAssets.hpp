@@ -1,8 +1,8 @@
 #pragma once
 #include "assets/Resources.hpp"
-#include <nlohmann/json.hpp>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace BrimholdTest {

@@ -1,5 +1,5 @@
-#include "Common/PoolObject.hpp"
 #include "Core/@System/ObjectPoolSystem.hpp"
+#include "Common/PoolObject.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "core/Ref.hpp"
 #include "scene/SceneManager.hpp"

@@ -1,7 +1,7 @@
 #include "Common/Utils/RandomUtil.hpp"
 #include "ScriptedRandom.hpp"
-#include <gtest/gtest.h>
 #include <climits>
+#include <gtest/gtest.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,7 +10,11 @@ using Brimhold::RandomUtil;
 using BrimholdTest::ScriptedRandom;
 
 TEST(RandomUtil, ChanceTestAtBothEndsOfTheUnitDraw) {
-    struct Case { float prob; float u; bool expected; };
+    struct Case {
+        float prob;
+        float u;
+        bool expected;
+    };
     for (const Case c : {Case{0.0f, 0.0f, true}, Case{0.0f, 0.000001f, false}, Case{1.0f, 1.0f, true},
                          Case{0.999f, 1.0f, false}, Case{2.0f, 1.0f, true}, Case{-0.1f, 0.0f, false},
                          Case{0.3f, 0.3f, true}, Case{0.3f, 0.31f, false}}) {
@@ -36,7 +40,10 @@ TEST(RandomUtil, IntegerValueAsksForAnInclusiveRangeWithoutOverflow) {
     EXPECT_EQ(RandomUtil::GetValue(3, 3), 3);
     EXPECT_EQ(RandomUtil::GetValue(5, 3), 5);
     const std::vector<std::pair<std::int64_t, std::int64_t>> expected = {
-        {INT_MIN, static_cast<std::int64_t>(INT_MAX) + 1}, {INT_MIN, static_cast<std::int64_t>(INT_MIN) + 1}, {3, 4}, {5, 4}};
+        {INT_MIN, static_cast<std::int64_t>(INT_MAX) + 1},
+        {INT_MIN, static_cast<std::int64_t>(INT_MIN) + 1},
+        {3, 4},
+        {5, 4}};
     EXPECT_EQ(random.IntBounds(), expected);
 }
 
@@ -69,7 +76,9 @@ TEST(RandomUtil, SameSeedSameSequence) {
 }
 
 TEST(RandomUtil, TriangularDrawFollowsItsTwoBranches) {
-    struct Case { float a, b, m, u, expected; };
+    struct Case {
+        float a, b, m, u, expected;
+    };
     // Mode 3 in [1, 5]: the split is at u = 0.5.
     for (const Case c : {Case{1, 5, 3, 0.0f, 1.0f}, Case{1, 5, 3, 1.0f, 5.0f}, Case{1, 5, 3, 0.5f, 3.0f},
                          Case{1, 5, 3, 0.125f, 2.0f}, Case{5, 1, 3, 0.875f, 4.0f},
@@ -90,7 +99,11 @@ TEST(RandomUtil, TriangularDrawOfAnEmptyRangeDrawsNothing) {
 }
 
 TEST(RandomUtil, IntegerTriangularRoundsHalvesToEven) {
-    struct Case { int a, b, m; float u; int expected; };
+    struct Case {
+        int a, b, m;
+        float u;
+        int expected;
+    };
     // With m = b and a unit range the draw is a + sqrt(u): u = 0.25 lands exactly on a half.
     for (const Case c : {Case{2, 3, 3, 0.25f, 2}, Case{3, 4, 4, 0.25f, 4}, Case{-3, -2, -2, 0.25f, -2},
                          Case{-4, -3, -3, 0.25f, -4}, Case{2, 3, 3, 0.36f, 3}, Case{2, 3, 3, 0.16f, 2}}) {

@@ -22,35 +22,71 @@ using Json = nlohmann::ordered_json;
 namespace {
 
 Json AttackRow(int id, bool isBasic) {
-    return {{"Id", id}, {"Level", 0}, {"CanCritical", true}, {"IsBasic", isBasic}, {"TargetType", 1},
-            {"HitType", 0}, {"ProjectileId", 1}, {"SubProjectileId", 0}, {"Arg1", 0}, {"Arg2", 1.0},
-            {"Arg3", 0.0}, {"Arg4", 0.0}, {"Arg5", 0}, {"OnHitEffect", Json::array()}};
+    return {{"Id", id},
+            {"Level", 0},
+            {"CanCritical", true},
+            {"IsBasic", isBasic},
+            {"TargetType", 1},
+            {"HitType", 0},
+            {"ProjectileId", 1},
+            {"SubProjectileId", 0},
+            {"Arg1", 0},
+            {"Arg2", 1.0},
+            {"Arg3", 0.0},
+            {"Arg4", 0.0},
+            {"Arg5", 0},
+            {"OnHitEffect", Json::array()}};
 }
 
 Json SkillRow(int id) {
-    return {{"Id", id}, {"Name", "lkey_skill"}, {"Desc", "lkey_skill_desc"}, {"Rarity", 0},
-            {"SpriteImage", "Sprites/Skills/" + std::to_string(id)}, {"UnitPrefab", ""}, {"Shard", 100}, {"Order", 0}};
+    return {{"Id", id},
+            {"Name", "lkey_skill"},
+            {"Desc", "lkey_skill_desc"},
+            {"Rarity", 0},
+            {"SpriteImage", "Sprites/Skills/" + std::to_string(id)},
+            {"UnitPrefab", ""},
+            {"Shard", 100},
+            {"Order", 0}};
 }
 
 Json UnitRow(int id) {
-    return {{"Id", id}, {"Name", "lkey_unit"}, {"Desc", "lkey_unit_desc"}, {"Rarity", 1}, {"TargetType", ""},
-            {"SpriteImage", "Sprites/Units/" + std::to_string(id)}, {"UnitPrefab", "Rigs/Unit"}, {"Shard", 200}};
+    return {{"Id", id},
+            {"Name", "lkey_unit"},
+            {"Desc", "lkey_unit_desc"},
+            {"Rarity", 1},
+            {"TargetType", ""},
+            {"SpriteImage", "Sprites/Units/" + std::to_string(id)},
+            {"UnitPrefab", "Rigs/Unit"},
+            {"Shard", 200}};
 }
 
 Json SkillUpgradeRow(int skillId, int level, float multiplier, int interval, int attackId) {
-    return {{"Id", skillId * 100 + level}, {"SkillId", skillId}, {"Level", level}, {"UpgradeCost", 5},
-            {"DamageMultiplier", multiplier}, {"Interval", interval}, {"SkillSkillId", attackId}};
+    return {{"Id", skillId * 100 + level},
+            {"SkillId", skillId},
+            {"Level", level},
+            {"UpgradeCost", 5},
+            {"DamageMultiplier", multiplier},
+            {"Interval", interval},
+            {"SkillSkillId", attackId}};
 }
 
 Json UnitUpgradeRow(int unitId, int level, float multiplier, float range, int interval, int attackId) {
-    return {{"Id", unitId * 100 + level}, {"UnitId", unitId}, {"Level", level}, {"UpgradeCost", 5},
-            {"DamageMultiplier", multiplier}, {"Range", range}, {"Interval", interval}, {"UnitSkillId", attackId}};
+    return {{"Id", unitId * 100 + level},
+            {"UnitId", unitId},
+            {"Level", level},
+            {"UpgradeCost", 5},
+            {"DamageMultiplier", multiplier},
+            {"Range", range},
+            {"Interval", interval},
+            {"UnitSkillId", attackId}};
 }
 
 Json EnemyRow(int id) {
-    return {{"Id", id}, {"Name", "slime"}, {"Desc", ""}, {"Type", 0}, {"Health", 40}, {"AttackDamage", 3},
-            {"AttackRange", 1.5}, {"AttackSpeed", 0.5}, {"KnockbackRegistance", 0.25}, {"MoveSpeed", 1.2},
-            {"MoveType", 0}, {"SkillId", 900}, {"ImmuneEffects", 0}, {"ProfileImage", ""}, {"EnemyPrefab", "Rigs/Slime"}};
+    return {{"Id", id},           {"Name", "slime"},    {"Desc", ""},
+            {"Type", 0},          {"Health", 40},       {"AttackDamage", 3},
+            {"AttackRange", 1.5}, {"AttackSpeed", 0.5}, {"KnockbackRegistance", 0.25},
+            {"MoveSpeed", 1.2},   {"MoveType", 0},      {"SkillId", 900},
+            {"ImmuneEffects", 0}, {"ProfileImage", ""}, {"EnemyPrefab", "Rigs/Slime"}};
 }
 
 Json TableFile(const std::vector<Json>& rows) {
@@ -63,9 +99,11 @@ Json TableFile(const std::vector<Json>& rows) {
 class RuntimeDataTest : public ::testing::Test {
 protected:
     RuntimeDataTest() {
-        AddTable("EntitySkillTable", {AttackRow(100, true), AttackRow(200, false), AttackRow(300, false), AttackRow(900, true)});
+        AddTable("EntitySkillTable",
+                 {AttackRow(100, true), AttackRow(200, false), AttackRow(300, false), AttackRow(900, true)});
         AddTable("SkillTable", {SkillRow(2000)});
-        AddTable("SkillUpgradeTable", {SkillUpgradeRow(2000, 0, 2.0f, 4, 200), SkillUpgradeRow(2000, 1, 3.0f, 4, 200)});
+        AddTable("SkillUpgradeTable",
+                 {SkillUpgradeRow(2000, 0, 2.0f, 4, 200), SkillUpgradeRow(2000, 1, 3.0f, 4, 200)});
         AddTable("UnitTable", {UnitRow(3000)});
         AddTable("UnitUpgradeTable", {UnitUpgradeRow(3000, 0, 1.5f, 2.5f, 2, 300)});
         AddTable("EnemyTable", {EnemyRow(5000)});
@@ -80,7 +118,8 @@ protected:
 
     // The default hero config's stats, as the loadout would give them with nothing equipped.
     static std::shared_ptr<StatModifier> DefaultHero() {
-        return std::make_shared<StatModifier>(std::shared_ptr<const StatModifier>(HeroConfig::Parse(Json::object())->Modifier()));
+        return std::make_shared<StatModifier>(
+            std::shared_ptr<const StatModifier>(HeroConfig::Parse(Json::object())->Modifier()));
     }
 
     BrimholdTest::MemoryAssets assets;
@@ -139,7 +178,10 @@ TEST_F(RuntimeDataTest, SkillIntervalShrinksByTheHeroCooldown) {
 
 TEST_F(RuntimeDataTest, SkillOrUnitWithoutItsRowsIsAnError) {
     const auto hm = DefaultHero();
-    struct Case { std::function<void()> make; const char* mentions; };
+    struct Case {
+        std::function<void()> make;
+        const char* mentions;
+    };
     const Case cases[] = {
         {[&] { RuntimeSkillData(2000, 2, hm); }, "200002"},
         {[&] { RuntimeSkillData(2001, 0, hm); }, "2001"},
@@ -179,8 +221,9 @@ TEST_F(RuntimeDataTest, UnitStatsComeFromTheHeroAndItsLevel) {
 }
 
 TEST_F(RuntimeDataTest, EnemyKeepsTheLoopFactorsOfItsCreation) {
-    StatModifier multiplier([](EStatType stat) { return stat == EStatType::KnockbackRegistance ? 0.5f : 1.0f; });
-    multiplier.Add(EStatType::Health, EModifierType::Multiple, 1); // x2
+    StatModifier multiplier(
+        [](EStatType stat) { return stat == EStatType::KnockbackRegistance ? 0.5f : 1.0f; });
+    multiplier.Add(EStatType::Health, EModifierType::Multiple, 1);  // x2
     multiplier.Add(EStatType::AttackDamage, EModifierType::Add, 2); // x3
     const RuntimeEnmeyData enemy(5000, multiplier);
     multiplier.Add(EStatType::Health, EModifierType::Multiple, 5);
@@ -189,14 +232,17 @@ TEST_F(RuntimeDataTest, EnemyKeepsTheLoopFactorsOfItsCreation) {
     EXPECT_FLOAT_EQ(enemy.Stat().Interval(), 2.0f);
     EXPECT_FLOAT_EQ(enemy.Stat().Range(), 1.5f);
     EXPECT_FLOAT_EQ(enemy.Modifier()->GetStat(EStatType::MoveSpeed), 1.2f);
-    EXPECT_FLOAT_EQ(enemy.Modifier()->GetStat(EStatType::KnockbackRegistance), 0.75f); // added, not multiplied
+    EXPECT_FLOAT_EQ(enemy.Modifier()->GetStat(EStatType::KnockbackRegistance),
+                    0.75f); // added, not multiplied
     EXPECT_EQ(enemy.Skill()->Id(), 900);
     EXPECT_THROW(enemy.Modifier()->GetStat(EStatType::Luck), std::invalid_argument);
 }
 
 TEST_F(RuntimeDataTest, DungeonLevelKeyIsTheConfigIdPlusTheLevel) {
-    assets.documents["Config/DungeonSkillConfig"] = Json{{"Id", 1000}, {"ThumnailSprite", "Sprites/Dungeon/Skill"}};
-    assets.documents["Config/DungeonUnitConfig"] = Json{{"Id", 2000}, {"Type", 1}, {"DifficultySprite", "Sprites/Dungeon/Hard"}};
+    assets.documents["Config/DungeonSkillConfig"] =
+        Json{{"Id", 1000}, {"ThumnailSprite", "Sprites/Dungeon/Skill"}};
+    assets.documents["Config/DungeonUnitConfig"] =
+        Json{{"Id", 2000}, {"Type", 1}, {"DifficultySprite", "Sprites/Dungeon/Hard"}};
     const RuntimeDungeonData skill(Enums::EDungeonType::SkillDungeon, 3);
     EXPECT_EQ(skill.Id(), 1003);
     EXPECT_EQ(skill.Level(), 3);

@@ -23,8 +23,14 @@ public:
     ScriptedRandom(const ScriptedRandom&) = delete;
     ScriptedRandom& operator=(const ScriptedRandom&) = delete;
 
-    ScriptedRandom& Unit(float u) { _script->units.push_back(u); return *this; }
-    ScriptedRandom& Int(std::int64_t value) { _script->ints.push_back(value); return *this; }
+    ScriptedRandom& Unit(float u) {
+        _script->units.push_back(u);
+        return *this;
+    }
+    ScriptedRandom& Int(std::int64_t value) {
+        _script->ints.push_back(value);
+        return *this;
+    }
     const std::vector<std::pair<std::int64_t, std::int64_t>>& IntBounds() const { return _script->bounds; }
     bool Exhausted() const { return _script->units.empty() && _script->ints.empty(); }
 

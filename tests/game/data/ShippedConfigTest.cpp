@@ -5,8 +5,8 @@
 #include "Models/StaticData/HeroConfig.hpp"
 #include "assets/Assets.hpp"
 #include "assets/Resources.hpp"
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 
 using namespace Brimhold;
 using Brimhold::Enums::EStatType;
@@ -52,7 +52,8 @@ TEST_F(ShippedAssets, HeroRuntimeDataFollowsTheShippedHeroConfig) {
     const auto base = config->Modifier();
     RuntimeHeroData hero([base](EStatType stat) { return base->GetStat(stat); });
 
-    const float damage = raw.at("_attackDamage").get<float>() * (raw.at("_physicalDamage").get<float>() + 1.0f);
+    const float damage =
+        raw.at("_attackDamage").get<float>() * (raw.at("_physicalDamage").get<float>() + 1.0f);
     EXPECT_FLOAT_EQ(hero.Stat().Damage(), damage);
     EXPECT_FLOAT_EQ(hero.Stat().Interval(), 1.0f / raw.at("_attackSpeed").get<float>());
     EXPECT_FLOAT_EQ(hero.Stat().Range(), raw.at("_attackRange").get<float>());

@@ -13,10 +13,13 @@ StatModifier::BaseProvider Constant(float value) {
 } // namespace
 
 TEST(StatModifier, ClampsInnerSumThenOuterProduct) {
-    struct Case { float base, add, multiple, expected; };
-    for (const Case c : {Case{10, -15, 0.5f, 0},   // base + flat below 0 is clamped before the multiplier
-                         Case{10, 5, -2, 0},       // a multiplier below 0 is clamped after
-                         Case{10, 5, 0.5f, 22.5f}, Case{10, 0, 0, 10}, Case{-5, 0, 1, 0}, Case{-5, 8, 1, 6}}) {
+    struct Case {
+        float base, add, multiple, expected;
+    };
+    for (const Case c :
+         {Case{10, -15, 0.5f, 0}, // base + flat below 0 is clamped before the multiplier
+          Case{10, 5, -2, 0},     // a multiplier below 0 is clamped after
+          Case{10, 5, 0.5f, 22.5f}, Case{10, 0, 0, 10}, Case{-5, 0, 1, 0}, Case{-5, 8, 1, 6}}) {
         StatModifier modifier(Constant(c.base));
         modifier.Add(EStatType::Armor, EModifierType::Add, c.add);
         modifier.Add(EStatType::Armor, EModifierType::Multiple, c.multiple);

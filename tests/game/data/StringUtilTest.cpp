@@ -1,7 +1,7 @@
-#include "Common/Utils/BigNumber.hpp"
 #include "Common/Utils/StringUtil.hpp"
-#include <gtest/gtest.h>
+#include "Common/Utils/BigNumber.hpp"
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <stdexcept>
 
@@ -9,16 +9,22 @@ using Brimhold::BigNumber;
 using Brimhold::StringUtil;
 
 TEST(StringUtil, RoundedValues) {
-    struct Case { float value; const char* text; };
-    for (const Case c : {Case{0, "0"}, Case{-0.0f, "0"}, Case{0.3f, "0.01"}, Case{-0.3f, "-0.01"}, Case{2.5f, "3"},
-                         Case{-2.5f, "-3"}, Case{1234.4f, "1234"}, Case{0.5f, "1"}, Case{-7.6f, "-8"},
-                         Case{12345678.0f, "12345678"}}) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    for (const Case c : {Case{0, "0"}, Case{-0.0f, "0"}, Case{0.3f, "0.01"}, Case{-0.3f, "-0.01"},
+                         Case{2.5f, "3"}, Case{-2.5f, "-3"}, Case{1234.4f, "1234"}, Case{0.5f, "1"},
+                         Case{-7.6f, "-8"}, Case{12345678.0f, "12345678"}}) {
         EXPECT_EQ(StringUtil::GetRoundedFloatValue(c.value), c.text) << c.value;
     }
 }
 
 TEST(StringUtil, RoundedPercents) {
-    struct Case { float value; const char* text; };
+    struct Case {
+        float value;
+        const char* text;
+    };
     for (const Case c : {Case{0.25f, "25%"}, Case{0.001f, "0.01%"}, Case{-0.001f, "-0.01%"}, Case{0, "0%"},
                          Case{1.5f, "150%"}}) {
         EXPECT_EQ(StringUtil::GetRoundedPercentValue(c.value), c.text) << c.value;

@@ -87,7 +87,8 @@ TEST(DungeonRelaunch, LevelsRewardsAndSweepsReadBackTheSameAndRunResultsDoNot) {
     ASSERT_NE(unitRow, nullptr);
     paid[unitRow->RewardId()] += unitRow->RewardAmount();
     auto& wallet = SystemRegistry::Get<CurrencySystem>();
-    for (const auto& [currency, amount] : paid) EXPECT_EQ(wallet.Get(currency), amount) << Enums::ToString(currency);
+    for (const auto& [currency, amount] : paid)
+        EXPECT_EQ(wallet.Get(currency), amount) << Enums::ToString(currency);
     EXPECT_TRUE(SystemRegistry::Get<UnlockSystem>().IsUnlocked(EUnlockType::SkillSweepOpen));
     EXPECT_TRUE(SystemRegistry::Get<UnlockSystem>().IsUnlocked(EUnlockType::UnitSweepOpen));
 

@@ -1,5 +1,5 @@
-#include "Core/@System/CurrencySystem.hpp"
 #include "Core/@System/DungeonSystem.hpp"
+#include "Core/@System/CurrencySystem.hpp"
 #include "Core/@System/RedDot/ReddotSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/UnlockSystem.hpp"
@@ -8,8 +8,8 @@
 #include "engine/platform/TempFolder.hpp"
 #include "game/dungeon/DungeonWorld.hpp"
 #include "game/save/LogRecorder.hpp"
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <string>
@@ -151,7 +151,8 @@ TEST_F(Dungeons, FailedRunPaysNothingKeepsTheLevelAndReportsTheFailureOnce) {
     dungeons.Exit(false); // the run has ended already: ignored
     dungeons.Exit(true);
 
-    EXPECT_EQ(exits, (std::vector<std::pair<int, bool>>{{dungeons.Get(EDungeonType::UnitDungeon)->Id(), false}}));
+    EXPECT_EQ(exits,
+              (std::vector<std::pair<int, bool>>{{dungeons.Get(EDungeonType::UnitDungeon)->Id(), false}}));
     EXPECT_EQ(Held(reward.Currency), heldBefore);
     EXPECT_EQ(dungeons.Get(EDungeonType::UnitDungeon)->Level(), 1);
     EXPECT_FALSE(SystemRegistry::Get<UnlockSystem>().IsUnlocked(EUnlockType::UnitSweepOpen));
@@ -159,7 +160,8 @@ TEST_F(Dungeons, FailedRunPaysNothingKeepsTheLevelAndReportsTheFailureOnce) {
     EXPECT_FALSE(dungeons.TryConsumePendingRewards(pending));
     EXPECT_TRUE(dungeons.TryConsumePendingFail());
     EXPECT_FALSE(dungeons.TryConsumePendingFail());
-    EXPECT_EQ(world.ReadJson("DungeonDTO"), DungeonSave({{Skill, 1}, {Unit, 1}})) << "a settled run is written";
+    EXPECT_EQ(world.ReadJson("DungeonDTO"), DungeonSave({{Skill, 1}, {Unit, 1}}))
+        << "a settled run is written";
 }
 
 TEST_F(Dungeons, ExitWithoutARunRaisesAndWritesNothing) {
@@ -313,8 +315,9 @@ TEST_P(DungeonSavedLevels, SettleOntoAnExistingRow) {
     const auto data = dungeons.Get(EDungeonType::SkillDungeon);
     EXPECT_EQ(data->Level(), expected);
     EXPECT_NE(World::Table<Dungeon_SkillTable>().GetData(data->Id()), nullptr);
-    EXPECT_EQ(log.Has(Engine::LogLevel::Warning, "[DungeonSystem] SkillDungeon level " + std::to_string(c.Saved)),
-              c.Warned);
+    EXPECT_EQ(
+        log.Has(Engine::LogLevel::Warning, "[DungeonSystem] SkillDungeon level " + std::to_string(c.Saved)),
+        c.Warned);
     // The settled level is what the next settlement writes.
     ASSERT_TRUE(dungeons.TryEnter(EDungeonType::UnitDungeon));
     dungeons.Exit(false);
@@ -322,8 +325,8 @@ TEST_P(DungeonSavedLevels, SettleOntoAnExistingRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, DungeonSavedLevels,
-                         ::testing::Values(SavedLevel{7, 7, false}, SavedLevel{0, 1, true}, SavedLevel{-3, 1, true},
-                                           SavedLevel{1000, 0, true},
+                         ::testing::Values(SavedLevel{7, 7, false}, SavedLevel{0, 1, true},
+                                           SavedLevel{-3, 1, true}, SavedLevel{1000, 0, true},
                                            SavedLevel{std::numeric_limits<int>::max(), 0, true}),
                          [](const ::testing::TestParamInfo<SavedLevel>& info) {
                              const int saved = info.param.Saved;

@@ -4,12 +4,12 @@
 #include "Core/Table/Scripts/TableSystem.hpp"
 #include "app/Application.hpp"
 #include "assets/Assets.hpp"
-#include <nlohmann/json.hpp>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -67,7 +67,9 @@ public:
         return *table;
     }
 
-    std::filesystem::path SaveFile(const std::string& key) const { return _dataDir / "SaveData" / (key + ".json"); }
+    std::filesystem::path SaveFile(const std::string& key) const {
+        return _dataDir / "SaveData" / (key + ".json");
+    }
     bool Exists(const std::string& key) const { return std::filesystem::exists(SaveFile(key)); }
     Json ReadJson(const std::string& key) const {
         std::ifstream in(SaveFile(key), std::ios::binary);

@@ -1,6 +1,6 @@
+#include "Core/@System/GachaSystem.hpp"
 #include "Core/@System/CurrencySystem.hpp"
 #include "Core/@System/DungeonSystem.hpp"
-#include "Core/@System/GachaSystem.hpp"
 #include "Core/@System/RedDot/ReddotSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/UnlockSystem.hpp"
@@ -57,7 +57,8 @@ int Weight(int level, ERarityType rarity) {
 }
 
 std::int64_t Columns(int level) {
-    return static_cast<std::int64_t>(World::Table<GachaWeight_SkillUnitTable>().GetData(level)->RateList().size());
+    return static_cast<std::int64_t>(
+        World::Table<GachaWeight_SkillUnitTable>().GetData(level)->RateList().size());
 }
 
 class Gacha : public ::testing::Test {
@@ -89,7 +90,8 @@ TEST_F(Gacha, FiveSkillDrawsAreFiveIndependentRarityThenIdDrawsAndOneEvent) {
     ASSERT_GE(common.size(), 3u);
     ASSERT_GE(uncommon.size(), 2u);
     ASSERT_GE(rare.size(), 3u);
-    for (ERarityType r : {ERarityType::Common, ERarityType::Uncommon, ERarityType::Rare}) ASSERT_GT(Weight(1, r), 0);
+    for (ERarityType r : {ERarityType::Common, ERarityType::Uncommon, ERarityType::Rare})
+        ASSERT_GT(Weight(1, r), 0);
 
     // A column of positive weight keeps its own rarity when the unit draw is 0.
     ScriptedRandom random;
@@ -118,7 +120,8 @@ TEST_F(Gacha, FiveSkillDrawsAreFiveIndependentRarityThenIdDrawsAndOneEvent) {
     const auto c = static_cast<std::int64_t>(common.size());
     const auto u = static_cast<std::int64_t>(uncommon.size());
     const auto r = static_cast<std::int64_t>(rare.size());
-    EXPECT_EQ(random.IntBounds(), (Bounds{{0, n}, {0, c}, {0, n}, {0, r}, {0, n}, {0, u}, {0, n}, {0, r}, {0, n}, {0, c}}));
+    EXPECT_EQ(random.IntBounds(),
+              (Bounds{{0, n}, {0, c}, {0, n}, {0, r}, {0, n}, {0, u}, {0, n}, {0, r}, {0, n}, {0, c}}));
     EXPECT_TRUE(random.Exhausted());
 }
 
@@ -192,7 +195,7 @@ TEST_F(Gacha, ManyDrawsOnTheSharedGeneratorGiveOnlyDrawableRarities) {
 // screen spends stones, and again (with the same answer) by the draw before it draws anything.
 struct PoolCase {
     const char* Name;
-    bool Skills;          // the skill table loses a rarity (else the unit table)
+    bool Skills; // the skill table loses a rarity (else the unit table)
     ERarityType Removed;
     int SkillLevel;
     int UnitLevel;
@@ -210,15 +213,18 @@ TEST_P(GachaPools, ADrawThatCannotBeMadeIsRefusedBeforeAnythingIsDrawn) {
     const int removed = static_cast<int>(c.Removed);
     Seed(c.SkillLevel, c.UnitLevel);
     SaveTests::LogRecorder log;
-    GachaSystem& gacha = Start({{table, World::Filtered(table, [&](const Json& row) { return row["Rarity"] != removed; })}});
+    GachaSystem& gacha =
+        Start({{table, World::Filtered(table, [&](const Json& row) { return row["Rarity"] != removed; })}});
     // The shipped weights behind the cases.
-    ASSERT_EQ(Weight(c.Skills ? c.SkillLevel : c.UnitLevel, c.Removed) > 0, !(c.Skills ? c.SkillDrawable : c.UnitDrawable));
+    ASSERT_EQ(Weight(c.Skills ? c.SkillLevel : c.UnitLevel, c.Removed) > 0,
+              !(c.Skills ? c.SkillDrawable : c.UnitDrawable));
 
     EXPECT_EQ(gacha.CanGachaSkill(), c.SkillDrawable);
     EXPECT_EQ(gacha.CanGachaUnit(), c.UnitDrawable);
     const std::string kind = c.Skills ? "skill" : "unit";
     const std::string name(Enums::ToString(c.Removed));
-    EXPECT_TRUE(log.Has(Engine::LogLevel::Error, "can give a " + name + " " + kind + ", but no " + kind + " is " + name))
+    EXPECT_TRUE(log.Has(Engine::LogLevel::Error,
+                        "can give a " + name + " " + kind + ", but no " + kind + " is " + name))
         << "start-up names the broken pool";
 
     int events = 0;
@@ -260,7 +266,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Gacha, ALevelWithoutDrawWeightsIsRefusedWithAClearMessage) {
     Seed(2, 1);
     const std::string weights = "TableDatas/GachaWeight_SkillUnitTable";
-    GachaSystem& gacha = Start({{weights, World::Filtered(weights, [](const Json& row) { return row["Id"] != 2; })}});
+    GachaSystem& gacha =
+        Start({{weights, World::Filtered(weights, [](const Json& row) { return row["Id"] != 2; })}});
     EXPECT_FALSE(gacha.CanGachaSkill());
     EXPECT_TRUE(gacha.CanGachaUnit());
     std::vector<int> ids(2, -1);

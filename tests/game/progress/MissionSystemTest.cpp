@@ -1,17 +1,17 @@
+#include "Core/@System/MissionSystem.hpp"
 #include "Core/@System/DungeonSystem.hpp"
 #include "Core/@System/ForgeSystem.hpp"
 #include "Core/@System/GachaSystem.hpp"
 #include "Core/@System/LoadoutSystem.hpp"
-#include "Core/@System/MissionSystem.hpp"
 #include "Core/@System/RedDot/ReddotSystem.hpp"
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Core/@System/TimeSystem.hpp"
 #include "Core/@System/UnlockSystem.hpp"
 #include "engine/platform/TempFolder.hpp"
 #include "game/progress/ProgressWorld.hpp"
-#include <gtest/gtest.h>
 #include <algorithm>
 #include <array>
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <string>
@@ -46,21 +46,27 @@ struct EventLog {
     void WatchCounts(EMissionType type) {
         const std::string name(Enums::ToString(type));
         MissionSystem& m = Missions();
-        m.OnTotalCountChanged.Subscribe(type, [this, name](int v) { Lines.push_back("total " + name + " " + std::to_string(v)); });
-        m.OnDailyCountChanged.Subscribe(type, [this, name](int v) { Lines.push_back("daily " + name + " " + std::to_string(v)); });
-        m.OnGuideCountChanged.Subscribe(type, [this, name](int v) { Lines.push_back("guide " + name + " " + std::to_string(v)); });
+        m.OnTotalCountChanged.Subscribe(
+            type, [this, name](int v) { Lines.push_back("total " + name + " " + std::to_string(v)); });
+        m.OnDailyCountChanged.Subscribe(
+            type, [this, name](int v) { Lines.push_back("daily " + name + " " + std::to_string(v)); });
+        m.OnGuideCountChanged.Subscribe(
+            type, [this, name](int v) { Lines.push_back("guide " + name + " " + std::to_string(v)); });
     }
     void WatchAny() {
         Missions().OnAnyDailyMissionChanged.Subscribe([this] { Lines.push_back("any"); });
     }
     void WatchGuide() {
-        Missions().OnGuideMissionCompleted.Subscribe([this](int i) { Lines.push_back("completed " + std::to_string(i)); });
+        Missions().OnGuideMissionCompleted.Subscribe(
+            [this](int i) { Lines.push_back("completed " + std::to_string(i)); });
         Missions().OnGuideMissionHint.Subscribe(
             [this](EMissionType t) { Lines.push_back("hint " + std::string(Enums::ToString(t))); });
     }
 };
 
-Json Entry(EMissionType type, std::int32_t count) { return {{"Type", static_cast<int>(type)}, {"Count", count}}; }
+Json Entry(EMissionType type, std::int32_t count) {
+    return {{"Type", static_cast<int>(type)}, {"Count", count}};
+}
 
 // The count of a type in a saved scope list; nothing when the list has no entry of it.
 std::optional<std::int32_t> SavedCount(const Json& list, EMissionType type) {
@@ -86,17 +92,20 @@ TEST(MissionCounting, AKillCountsKillEnemyFirstAndEachKindWithItsOwnThreeEvents)
     World world(data.Path(), UtcTicks(2025, 6, 1, 10));
     EventLog log;
     log.WatchAny();
-    for (auto type : {EMissionType::KillEnemy, EMissionType::KillElite, EMissionType::KillBoss}) log.WatchCounts(type);
+    for (auto type : {EMissionType::KillEnemy, EMissionType::KillElite, EMissionType::KillBoss})
+        log.WatchCounts(type);
 
     Missions().HandleEnemyKilled(Enums::EEnemyType::boss);
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"any", "total KillEnemy 1", "daily KillEnemy 1", "guide KillEnemy 1",
-                                                   "any", "total KillBoss 1", "daily KillBoss 1", "guide KillBoss 1"}));
+    EXPECT_EQ(log.Lines,
+              (std::vector<std::string>{"any", "total KillEnemy 1", "daily KillEnemy 1", "guide KillEnemy 1",
+                                        "any", "total KillBoss 1", "daily KillBoss 1", "guide KillBoss 1"}));
     log.Lines.clear();
     Missions().HandleEnemyKilled(Enums::EEnemyType::elite);
     Missions().HandleEnemyKilled(Enums::EEnemyType::normal);
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"any", "total KillEnemy 2", "daily KillEnemy 2", "guide KillEnemy 2",
-                                                   "any", "total KillElite 1", "daily KillElite 1", "guide KillElite 1",
-                                                   "any", "total KillEnemy 3", "daily KillEnemy 3", "guide KillEnemy 3"}));
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{
+                             "any", "total KillEnemy 2", "daily KillEnemy 2", "guide KillEnemy 2", "any",
+                             "total KillElite 1", "daily KillElite 1", "guide KillElite 1", "any",
+                             "total KillEnemy 3", "daily KillEnemy 3", "guide KillEnemy 3"}));
     EXPECT_EQ(Counts(EMissionType::KillBoss), (std::array<std::int32_t, 3>{1, 1, 1}));
 
     // A failed wave counts nothing; a cleared one and the stage's end count once each.
@@ -126,7 +135,8 @@ TEST(MissionCounting, TheForgeDrawsDungeonsAndLoadoutReachTheirCountsThroughThei
     EXPECT_EQ(Counts(EMissionType::ForgeEquipment), (std::array<std::int32_t, 3>{5, 5, 5}));
     log.Lines.clear();
     forge.Forge(0); // forging nothing still reports, with the count unchanged
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"total ForgeEquipment 5", "daily ForgeEquipment 5", "guide ForgeEquipment 5"}));
+    EXPECT_EQ(log.Lines, (std::vector<std::string>{"total ForgeEquipment 5", "daily ForgeEquipment 5",
+                                                   "guide ForgeEquipment 5"}));
 
     // Equipping a forged item raises the combat power, which the missions keep as a maximum.
     LoadoutSystem& loadout = World::Get<LoadoutSystem>();
@@ -143,7 +153,8 @@ TEST(MissionCounting, TheForgeDrawsDungeonsAndLoadoutReachTheirCountsThroughThei
     EXPECT_EQ(missions.GetDailyCount(EMissionType::CombatPower), highest);
 
     // A completed forge level-up counts one.
-    for (int press = 0; press < 1000 && forge.CanAccumulate() && forge.HasNextLevel(); ++press) forge.Upgrade();
+    for (int press = 0; press < 1000 && forge.CanAccumulate() && forge.HasNextLevel(); ++press)
+        forge.Upgrade();
     ASSERT_FALSE(forge.CanAccumulate()) << "the presses should have started the level-up timer";
     forge.CompleteUpgradeNow();
     ASSERT_TRUE(forge.TryCompleteLevelUp());
@@ -219,7 +230,8 @@ TEST(MissionCounting, CountsSaturateAtThe32BitEndsInsteadOfWrapping) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(Enums::ToString(c.type)));
         std::vector<int> reported;
-        const auto token = Missions().OnDailyCountChanged.Subscribe(c.type, [&reported](int v) { reported.push_back(v); });
+        const auto token =
+            Missions().OnDailyCountChanged.Subscribe(c.type, [&reported](int v) { reported.push_back(v); });
         Missions().AddCount(c.type, c.added);
         Missions().OnDailyCountChanged.Unsubscribe(token);
         EXPECT_EQ(Counts(c.type), (std::array<std::int32_t, 3>{c.expected, c.expected, c.expected}));
@@ -304,8 +316,8 @@ TEST(DailyMissions, TheUtcDayChangeClearsDailyCountsAndClaimsAndKeepsTotalsAndTh
     world.ShiftClock(15.0);
     world.RunReal(2.0); // 00:00:05 on 2 June
 
-    EXPECT_EQ(dailyEvents, (std::vector<std::string>{"LoginDaily 0", "ForgeEquipment 0", "KillEnemy 0", "ClearWave 0",
-                                                     "KillBoss 0", "WatchAd 0"}))
+    EXPECT_EQ(dailyEvents, (std::vector<std::string>{"LoginDaily 0", "ForgeEquipment 0", "KillEnemy 0",
+                                                     "ClearWave 0", "KillBoss 0", "WatchAd 0"}))
         << "one zero per daily mission row, in row order";
     EXPECT_EQ(Counts(EMissionType::LoginDaily), (std::array<std::int32_t, 3>{1, 0, 1}));
     EXPECT_EQ(Counts(EMissionType::ForgeEquipment), (std::array<std::int32_t, 3>{3, 0, 3}));
@@ -331,11 +343,12 @@ TEST(GuideMissions, TheShippedChainRestartsItsNonCumulativeRowsFromZero) {
     World world(data.Path(), UtcTicks(2025, 6, 1, 10));
     // Shipped: 14 clears the unit dungeon once (50 unit stones); 15 forges 100 items from then
     // on (3000 gold, not cumulative); 16 clears 2 stages (80 diamonds, cumulative).
-    world.WriteSave("MissionDTO", {{"TotalCounts", {Entry(EMissionType::ForgeEquipment, 250)}},
-                                   {"GuideCounts",
-                                    {Entry(EMissionType::ForgeEquipment, 250), Entry(EMissionType::ClearDungeon2, 1),
-                                     Entry(EMissionType::ClearStage, 5)}},
-                                   {"CurGuideMissionIndex", 14}});
+    world.WriteSave("MissionDTO",
+                    {{"TotalCounts", {Entry(EMissionType::ForgeEquipment, 250)}},
+                     {"GuideCounts",
+                      {Entry(EMissionType::ForgeEquipment, 250), Entry(EMissionType::ClearDungeon2, 1),
+                       Entry(EMissionType::ClearStage, 5)}},
+                     {"CurGuideMissionIndex", 14}});
     MissionSystem& missions = Missions();
     EventLog log;
     log.WatchGuide();
@@ -346,7 +359,8 @@ TEST(GuideMissions, TheShippedChainRestartsItsNonCumulativeRowsFromZero) {
     ASSERT_TRUE(missions.TryCompleteGuideMission(reward));
     EXPECT_EQ(reward, Reward(ECurrencyType::UnitStone, 50));
     EXPECT_EQ(missions.CurGuideMissionIndex(), 15);
-    EXPECT_EQ(missions.GetGuideCount(EMissionType::ForgeEquipment), 0) << "the 250 forged before do not count";
+    EXPECT_EQ(missions.GetGuideCount(EMissionType::ForgeEquipment), 0)
+        << "the 250 forged before do not count";
     EXPECT_EQ(missions.GetTotalCount(EMissionType::ForgeEquipment), 250);
     EXPECT_EQ(missions.CurGuideMissionCount(), 0);
     EXPECT_EQ(log.Lines, std::vector<std::string>{"completed 14"}) << "the restart raises no count event";
@@ -376,9 +390,10 @@ TEST(GuideMissions, TheShippedChainRestartsItsNonCumulativeRowsFromZero) {
 
 TEST(GuideMissions, ANonCumulativeRowOfTheSameTypeStartsFromZeroAndTheChainEnds) {
     EngineTest::TempFolder data;
-    const Json guide = TableOf({GuideRow(0, EMissionType::ForgeEquipment, 2, false, ECurrencyType::Gold, 10),
-                                GuideRow(1, EMissionType::ForgeEquipment, 3, false, ECurrencyType::Gold, 20),
-                                GuideRow(2, EMissionType::ForgeEquipment, 5, true, ECurrencyType::Diamond, 30)});
+    const Json guide =
+        TableOf({GuideRow(0, EMissionType::ForgeEquipment, 2, false, ECurrencyType::Gold, 10),
+                 GuideRow(1, EMissionType::ForgeEquipment, 3, false, ECurrencyType::Gold, 20),
+                 GuideRow(2, EMissionType::ForgeEquipment, 5, true, ECurrencyType::Diamond, 30)});
     World world(data.Path(), UtcTicks(2025, 6, 1, 10), {{"TableDatas/GuideMissionTable", guide}});
     MissionSystem& missions = Missions();
     EventLog log;
@@ -397,7 +412,8 @@ TEST(GuideMissions, ANonCumulativeRowOfTheSameTypeStartsFromZeroAndTheChainEnds)
     missions.AddCount(EMissionType::ForgeEquipment, 2);
     ASSERT_TRUE(missions.TryCompleteGuideMission(reward));
     EXPECT_EQ(reward, Reward(ECurrencyType::Diamond, 30));
-    EXPECT_EQ(log.Lines, (std::vector<std::string>{"completed 0", "completed 1", "hint ForgeEquipment", "completed 2"}));
+    EXPECT_EQ(log.Lines,
+              (std::vector<std::string>{"completed 0", "completed 1", "hint ForgeEquipment", "completed 2"}));
 
     // Past the last row: nothing to claim, no hint, and the badge stays off.
     log.Lines.clear();

@@ -27,14 +27,13 @@ TEST(OfflineSystem, ClaimsCountWholeSecondsFromTheLastStampUpToFourHours) {
     offline.OnClaimed.Subscribe([&](std::int64_t s) { claimed.push_back(s); });
 
     const struct {
-        double wait;          // seconds since the previous claim's moment
-        std::int64_t result;  // what the claim gives
+        double wait;         // seconds since the previous claim's moment
+        std::int64_t result; // what the claim gives
         bool restamps;
     } steps[] = {
-        {299.9, 0, false},    // too early: the stamp stays
-        {0.1, 300, true},     // 300 s since the first start
-        {14'400.5, 14'400, true},
-        {3 * 3600.0 + 0.9, 10'800, true},
+        {299.9, 0, false}, // too early: the stamp stays
+        {0.1, 300, true},  // 300 s since the first start
+        {14'400.5, 14'400, true},   {3 * 3600.0 + 0.9, 10'800, true},
         {5 * 3600.0, 14'400, true}, // the time beyond four hours is lost
     };
     std::vector<std::int64_t> expectedEvents;
@@ -64,7 +63,8 @@ TEST(OfflineSystem, ALoadedStampIsNotRewrittenAndTheClockGoingForwardGrowsTheRew
     const auto written = std::filesystem::last_write_time(world.SaveFile("OfflineDTO"));
     OfflineSystem& offline = Offline();
     EXPECT_EQ(offline.TimeStamp(), Start - 60 * Second);
-    EXPECT_EQ(std::filesystem::last_write_time(world.SaveFile("OfflineDTO")), written) << "only a first start writes at Init";
+    EXPECT_EQ(std::filesystem::last_write_time(world.SaveFile("OfflineDTO")), written)
+        << "only a first start writes at Init";
     EXPECT_FALSE(std::filesystem::exists(world.SaveFile("OfflineDTO").string() + ".bak"));
     EXPECT_EQ(offline.ClaimableSeconds(), 0);
     world.ShiftClock(3600.0);

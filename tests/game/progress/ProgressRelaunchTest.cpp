@@ -6,8 +6,8 @@
 #include "Core/Table/Tables/DailyMissionTable.hpp"
 #include "engine/platform/TempFolder.hpp"
 #include "game/progress/ProgressWorld.hpp"
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 
 // The first launch runs in a child process with a registry of its own, as an earlier run of the
 // game would; the test process is the relaunch over the same data folder, at the same wall time.
@@ -33,12 +33,14 @@ Json Snapshot() {
     auto& badges = World::Get<ReddotSystem>().Tree();
     Json counts = Json::object();
     for (const auto& entry : Enums::EnumEntries(EMissionType{})) {
-        counts[std::string(entry.Name)] = {missions.GetTotalCount(entry.Value), missions.GetDailyCount(entry.Value),
+        counts[std::string(entry.Name)] = {missions.GetTotalCount(entry.Value),
+                                           missions.GetDailyCount(entry.Value),
                                            missions.GetGuideCount(entry.Value)};
     }
     Json daily = Json::object();
     for (int id : World::Get<TableSystem>().GetTable<DailyMissionTable>()->GetKeys())
-        daily[std::to_string(id)] = {missions.IsDailyClaimed(id), badges.GetValue(MissionSystem::DailyRedDotPath(id))};
+        daily[std::to_string(id)] = {missions.IsDailyClaimed(id),
+                                     badges.GetValue(MissionSystem::DailyRedDotPath(id))};
     return {{"counts", counts},
             {"daily", daily},
             {"guideIndex", missions.CurGuideMissionIndex()},
@@ -66,7 +68,8 @@ int PlayFirstLaunch(const std::filesystem::path& dataDir, const std::filesystem:
     missions.HandleEnemyKilled(Enums::EEnemyType::boss);
     missions.HandleCombatPowerChanged(0.0f, 98765.4f);
     Reward reward;
-    if (!missions.TryCompleteDailyMission(1, reward) || !missions.TryCompleteDailyMission(4, reward)) return 4;
+    if (!missions.TryCompleteDailyMission(1, reward) || !missions.TryCompleteDailyMission(4, reward))
+        return 4;
     if (!missions.TryCompleteGuideMission(reward) || !missions.TryCompleteGuideMission(reward)) return 4;
     World::Get<SaveLoadSystem>().FlushAll();
 

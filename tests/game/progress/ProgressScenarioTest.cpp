@@ -4,8 +4,8 @@
 #include "engine/platform/TempFolder.hpp"
 #include "game/progress/ProgressWorld.hpp"
 #include "scenario/GameSession.hpp"
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 
 // The whole game started headless, as a player would start it; the wall clock stands still
 // unless the script's `clock` moves it.
@@ -40,7 +40,9 @@ protected:
         std::filesystem::create_directories(data / "SaveData");
         std::ofstream(SaveFile(key)) << json.dump(2);
     }
-    std::filesystem::path SaveFile(const std::string& key) const { return data / "SaveData" / (key + ".json"); }
+    std::filesystem::path SaveFile(const std::string& key) const {
+        return data / "SaveData" / (key + ".json");
+    }
     Json Saved(const std::string& key) const { return ProgressTests::World::ReadJsonFile(SaveFile(key)); }
     std::int64_t WallNow() { return game->App().GetWallClock().UtcNowTicks(); }
     static OfflineSystem& Offline() { return SystemRegistry::Get<OfflineSystem>(); }
@@ -60,7 +62,8 @@ const std::int64_t FirstStart = UtcTicks(2025, 6, 1, 10);
 TEST_F(ProgressScenario, FourMinutesFiftyNineAfterTheFirstStartNothingIsClaimableAndFiveMinutesIs) {
     Start(FirstStart);
     // Two seconds in, long before the save flush: only an immediate write can have made it.
-    ASSERT_TRUE(std::filesystem::exists(SaveFile("OfflineDTO"))) << "the first start's stamp is written at once";
+    ASSERT_TRUE(std::filesystem::exists(SaveFile("OfflineDTO")))
+        << "the first start's stamp is written at once";
     EXPECT_EQ(Saved("OfflineDTO")["TimeStamp"].get<std::int64_t>(), FirstStart);
 
     Play("clock 299\nwait-real 3\n");
@@ -84,7 +87,8 @@ TEST_F(ProgressScenario, AClaimAfterFiveHoursGivesFourHoursAndTheNextFiveMinutes
     EXPECT_EQ(claimable, 1);
     EXPECT_EQ(Offline().Claim(), 14'400);
     EXPECT_EQ(claimed, std::vector<std::int64_t>{14'400});
-    EXPECT_EQ(Saved("OfflineDTO")["TimeStamp"].get<std::int64_t>(), WallNow()) << "restamped and written at once";
+    EXPECT_EQ(Saved("OfflineDTO")["TimeStamp"].get<std::int64_t>(), WallNow())
+        << "restamped and written at once";
     EXPECT_FALSE(Offline().IsClaimable());
 
     Play("clock 299\nwait-real 3\n");
@@ -114,13 +118,16 @@ TEST_F(ProgressScenario, AClaimWithTheClockSetBackLocksTheIdleRewardAndIsWritten
 
 TEST_F(ProgressScenario, EachLaunchCountsOneLoginAndANewUtcDayIsResetBeforeIt) {
     // Yesterday: two logins counted in total, today's login claimed, a guide mission done.
-    const auto entry = [](EMissionType type, int count) { return Json{{"Type", static_cast<int>(type)}, {"Count", count}}; };
+    const auto entry = [](EMissionType type, int count) {
+        return Json{{"Type", static_cast<int>(type)}, {"Count", count}};
+    };
     Seed("TimeDTO", {{"LastDailyTicks", UtcTicks(2025, 5, 31, 22)}});
-    Seed("MissionDTO", {{"TotalCounts", {entry(EMissionType::LoginDaily, 2), entry(EMissionType::KillEnemy, 40)}},
-                        {"DailyCounts", {entry(EMissionType::LoginDaily, 1), entry(EMissionType::KillEnemy, 40)}},
-                        {"GuideCounts", {entry(EMissionType::LoginDaily, 2)}},
-                        {"CurGuideMissionIndex", 1},
-                        {"ClaimedDailyIds", {1}}});
+    Seed("MissionDTO",
+         {{"TotalCounts", {entry(EMissionType::LoginDaily, 2), entry(EMissionType::KillEnemy, 40)}},
+          {"DailyCounts", {entry(EMissionType::LoginDaily, 1), entry(EMissionType::KillEnemy, 40)}},
+          {"GuideCounts", {entry(EMissionType::LoginDaily, 2)}},
+          {"CurGuideMissionIndex", 1},
+          {"ClaimedDailyIds", {1}}});
     Start(UtcTicks(2025, 6, 1, 7));
 
     EXPECT_EQ(Missions().GetTotalCount(EMissionType::LoginDaily), 3);

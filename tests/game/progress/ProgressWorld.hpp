@@ -3,7 +3,6 @@
 #include "Core/@System/SystemRegistry.hpp"
 #include "app/Application.hpp"
 #include "assets/Assets.hpp"
-#include <nlohmann/json.hpp>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -13,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -27,11 +27,12 @@ using Json = nlohmann::ordered_json;
 constexpr std::int64_t Second = 10'000'000;
 
 // Ticks of a UTC calendar instant.
-inline std::int64_t UtcTicks(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, int second = 0) {
+inline std::int64_t UtcTicks(int year, unsigned month, unsigned day, int hour = 0, int minute = 0,
+                             int second = 0) {
     using namespace std::chrono;
     const auto days = sys_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}};
-    const std::int64_t seconds =
-        static_cast<std::int64_t>(days.time_since_epoch().count()) * 86'400 + hour * 3'600 + minute * 60 + second;
+    const std::int64_t seconds = static_cast<std::int64_t>(days.time_since_epoch().count()) * 86'400 +
+                                 hour * 3'600 + minute * 60 + second;
     return Engine::WallClock::UnixEpochTicks + seconds * Second;
 }
 
@@ -41,7 +42,8 @@ inline std::int64_t UtcTicks(int year, unsigned month, unsigned day, int hour = 
 // One per process: the system registry lives for the process, as in the game.
 class World {
 public:
-    World(const std::filesystem::path& dataDir, std::int64_t wallTicks, std::map<std::string, Json> overrides = {})
+    World(const std::filesystem::path& dataDir, std::int64_t wallTicks,
+          std::map<std::string, Json> overrides = {})
         : _dataDir(dataDir) {
         Brimhold::SaveLoadSystem::SetDataRoot(dataDir);
         Engine::ApplicationConfig config;
@@ -74,7 +76,9 @@ public:
     void SetClock(std::int64_t ticks) { _app->GetWallClock().Freeze(ticks); }
     std::int64_t Now() const { return _app->GetWallClock().UtcNowTicks(); }
 
-    std::filesystem::path SaveFile(const std::string& key) const { return _dataDir / "SaveData" / (key + ".json"); }
+    std::filesystem::path SaveFile(const std::string& key) const {
+        return _dataDir / "SaveData" / (key + ".json");
+    }
     bool Exists(const std::string& key) const { return std::filesystem::exists(SaveFile(key)); }
     Json ReadJson(const std::string& key) const { return ReadJsonFile(SaveFile(key)); }
     // Seeds a save file; call before the first system starts.

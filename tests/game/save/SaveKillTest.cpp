@@ -4,9 +4,9 @@
 #include "game/save/LogRecorder.hpp"
 #include "game/save/TempDir.hpp"
 #include "platform/Log.hpp"
-#include <gtest/gtest.h>
 #include <array>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 #include <sstream>
 
@@ -144,7 +144,8 @@ TEST(SaveKill, FilesStayReadableWhenTheWriterIsKilledAtRandomMoments) {
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_TRUE(started) << "the writer failed before its first save (exit " << WEXITSTATUS(status) << ")";
+        ASSERT_TRUE(started) << "the writer failed before its first save (exit " << WEXITSTATUS(status)
+                             << ")";
         ASSERT_TRUE(WIFSIGNALED(status)) << "the writer ended on its own with " << WEXITSTATUS(status);
 
         for (const auto& item : std::filesystem::directory_iterator(data / "SaveData")) {

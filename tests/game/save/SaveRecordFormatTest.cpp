@@ -1,10 +1,10 @@
 #include "Common/Enums/ERarityType.hpp"
 #include "Models/PersistantData/SaveRecord.hpp"
-#include <gtest/gtest.h>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <string>
@@ -70,7 +70,9 @@ class FloatDTO : public SaveRecord<FloatDTO> {
 public:
     float Value = 0.0f;
     template <class V>
-    void Visit(V& v) { v("Value", Value); }
+    void Visit(V& v) {
+        v("Value", Value);
+    }
 };
 
 ProbeDTO RoundTrip(const ProbeDTO& record) {
@@ -113,8 +115,8 @@ TEST(SaveRecordFormat, WritesEveryMemberInDeclarationOrderWithoutTheKey) {
     const Json json = record.ToJson();
     std::vector<std::string> names;
     for (const auto& [name, value] : json.items()) names.push_back(name);
-    EXPECT_EQ(names, (std::vector<std::string>{"LastDailyTicks", "Count", "Ratio", "Flag", "Shade", "Name", "Slots",
-                                               "Items"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"LastDailyTicks", "Count", "Ratio", "Flag", "Shade", "Name",
+                                               "Slots", "Items"}));
     std::vector<std::string> nested;
     for (const auto& [name, value] : json["Items"][0].items()) nested.push_back(name);
     EXPECT_EQ(nested, (std::vector<std::string>{"Id", "Rarity", "Stats"}));
@@ -153,8 +155,9 @@ TEST(SaveRecordFormat, EveryMemberTypeRoundTrips) {
 }
 
 TEST(SaveRecordFormat, LargeIntegersAreWrittenInFullWithoutExponent) {
-    for (std::int64_t ticks : {std::int64_t{638'512'345'678'901'234}, std::numeric_limits<std::int64_t>::max(),
-                               std::numeric_limits<std::int64_t>::min()}) {
+    for (std::int64_t ticks :
+         {std::int64_t{638'512'345'678'901'234}, std::numeric_limits<std::int64_t>::max(),
+          std::numeric_limits<std::int64_t>::min()}) {
         ProbeDTO record;
         record.LastDailyTicks = ticks;
         const std::string text = record.ToJson().dump(2);
@@ -164,9 +167,15 @@ TEST(SaveRecordFormat, LargeIntegersAreWrittenInFullWithoutExponent) {
 }
 
 TEST(SaveRecordFormat, FloatsReadBackBitForBit) {
-    std::vector<float> samples{0.1f, 1.0f / 3.0f, -0.0f, 123456.789f, 16777217.0f,
-                               std::numeric_limits<float>::max(), std::numeric_limits<float>::lowest(),
-                               std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
+    std::vector<float> samples{0.1f,
+                               1.0f / 3.0f,
+                               -0.0f,
+                               123456.789f,
+                               16777217.0f,
+                               std::numeric_limits<float>::max(),
+                               std::numeric_limits<float>::lowest(),
+                               std::numeric_limits<float>::min(),
+                               std::numeric_limits<float>::denorm_min(),
                                1.4999998807907104f};
     std::mt19937 random(20240601u);
     while (samples.size() < 20000) {
@@ -227,11 +236,13 @@ TEST(SaveRecordFormat, BadValuesAreErrorsNamingTheMember) {
         {R"({"Slots": {"0": 1}})", "member \"Slots\": expected an array, found object"},
         {R"({"Items": [{"Id": 1}, {"Stats": [{"Value": true}]}]})",
          "member \"Items[1].Stats[0].Value\": expected a number, found boolean"},
-        {R"({"Items": [{"Rarity": 99}]})", "member \"Items[0].Rarity\": 99 is not a value of the enumeration"},
+        {R"({"Items": [{"Rarity": 99}]})",
+         "member \"Items[0].Rarity\": 99 is not a value of the enumeration"},
         {R"({"Items": [7]})", "member \"Items[0]\": expected an object, found number"},
         {R"([1, 2])", "record: expected an object, found array"},
     };
-    for (const Case& c : cases) EXPECT_EQ(FailureOf(c.text).rfind(c.expected, 0), 0u) << c.text << " -> " << FailureOf(c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(FailureOf(c.text).rfind(c.expected, 0), 0u) << c.text << " -> " << FailureOf(c.text);
 }
 
 TEST(SaveRecordFormat, EnumWithoutNameTableAcceptsAnyNumberOfItsType) {
@@ -247,6 +258,7 @@ TEST(SaveRecordFormat, NonFiniteFloatsAreRefusedOnWriting) {
         (void)record.ToJson();
         FAIL() << "a NaN was written";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "member \"Items[0].Stats[0].Value\": cannot save a value that is not a finite number");
+        EXPECT_STREQ(e.what(),
+                     "member \"Items[0].Stats[0].Value\": cannot save a value that is not a finite number");
     }
 }

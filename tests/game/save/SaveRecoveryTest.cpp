@@ -4,14 +4,14 @@
 #include "Models/PersistantData/SaveRecord.hpp"
 #include "game/save/LogRecorder.hpp"
 #include "game/save/TempDir.hpp"
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 using namespace Brimhold;
+using Engine::LogLevel;
 using SaveTests::LogRecorder;
 using SaveTests::TempDir;
-using Engine::LogLevel;
 
 namespace {
 
@@ -57,7 +57,8 @@ void WriteFile(const std::filesystem::path& file, const std::string& text) {
 std::vector<std::filesystem::path> CorruptFiles(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> found;
     for (const auto& item : std::filesystem::directory_iterator(folder))
-        if (item.path().filename().string().rfind("WalletDTO.json.corrupt-", 0) == 0) found.push_back(item.path());
+        if (item.path().filename().string().rfind("WalletDTO.json.corrupt-", 0) == 0)
+            found.push_back(item.path());
     return found;
 }
 
@@ -148,8 +149,10 @@ TEST_F(SaveRecovery, WithoutAUsableBackupTheDefaultIsUsedAndTheFileKeptAside) {
             std::filesystem::remove_all(Folder());
             _log.Lines.clear();
             LocalFileBackend(_data.Path()).Write("WalletDTO", Wallet(1).ToJson().dump(2));
-            if (brokenBackup) WriteFile(File().string() + ".bak", "{\"Entries\": [");
-            else std::filesystem::remove(File().string() + ".bak");
+            if (brokenBackup)
+                WriteFile(File().string() + ".bak", "{\"Entries\": [");
+            else
+                std::filesystem::remove(File().string() + ".bak");
             WriteFile(File(), damage.text);
 
             EXPECT_FALSE(Load().has_value());

@@ -2,20 +2,20 @@
 #include "Core/@System/PersistentSystem.hpp"
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Models/PersistantData/SaveRecord.hpp"
-#include "game/save/LogRecorder.hpp"
-#include "game/save/TempDir.hpp"
 #include "game/save/FrameLoop.hpp"
+#include "game/save/LogRecorder.hpp"
 #include "game/save/MemoryBackend.hpp"
+#include "game/save/TempDir.hpp"
 #include "scene/SceneManager.hpp"
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 using namespace Brimhold;
-using SaveTests::LogRecorder;
-using SaveTests::TempDir;
 using SaveTests::FrameLoop;
+using SaveTests::LogRecorder;
 using SaveTests::MemoryBackend;
+using SaveTests::TempDir;
 
 namespace {
 
@@ -23,21 +23,27 @@ class AlphaDTO : public SaveRecord<AlphaDTO> {
 public:
     std::int32_t Value = 0;
     template <class V>
-    void Visit(V& v) { v("Value", Value); }
+    void Visit(V& v) {
+        v("Value", Value);
+    }
 };
 
 class BetaDTO : public SaveRecord<BetaDTO> {
 public:
     std::int64_t Ticks = 0;
     template <class V>
-    void Visit(V& v) { v("Ticks", Ticks); }
+    void Visit(V& v) {
+        v("Ticks", Ticks);
+    }
 };
 
 class GammaDTO : public SaveRecord<GammaDTO> {
 public:
     bool Done = false;
     template <class V>
-    void Visit(V& v) { v("Done", Done); }
+    void Visit(V& v) {
+        v("Done", Done);
+    }
 };
 
 // A save system over memory storage, with three registered records.
@@ -251,7 +257,9 @@ class CounterDTO : public SaveRecord<CounterDTO> {
 public:
     std::int32_t Count = 0;
     template <class V>
-    void Visit(V& v) { v("Count", Count); }
+    void Visit(V& v) {
+        v("Count", Count);
+    }
 };
 
 class CounterSystem : public PersistentSystem<CounterDTO> {

@@ -1,15 +1,15 @@
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Models/PersistantData/SaveRecord.hpp"
-#include "game/save/LogRecorder.hpp"
 #include "game/save/FrameLoop.hpp"
+#include "game/save/LogRecorder.hpp"
 #include "game/save/MemoryBackend.hpp"
 #include "scene/SceneManager.hpp"
 #include <gtest/gtest.h>
 
 using namespace Brimhold;
-using SaveTests::LogRecorder;
 using Engine::LogLevel;
 using SaveTests::FrameLoop;
+using SaveTests::LogRecorder;
 using SaveTests::MemoryBackend;
 
 namespace {
@@ -18,19 +18,25 @@ class FirstDTO : public SaveRecord<FirstDTO> {
 public:
     std::int32_t Value = 1;
     template <class V>
-    void Visit(V& v) { v("Value", Value); }
+    void Visit(V& v) {
+        v("Value", Value);
+    }
 };
 class SecondDTO : public SaveRecord<SecondDTO> {
 public:
     std::int32_t Value = 2;
     template <class V>
-    void Visit(V& v) { v("Value", Value); }
+    void Visit(V& v) {
+        v("Value", Value);
+    }
 };
 class ThirdDTO : public SaveRecord<ThirdDTO> {
 public:
     std::int32_t Value = 3;
     template <class V>
-    void Visit(V& v) { v("Value", Value); }
+    void Visit(V& v) {
+        v("Value", Value);
+    }
 };
 
 // Three records whose middle one cannot be written until the test says so.
@@ -45,7 +51,8 @@ protected:
         _save.Register(std::make_shared<ThirdDTO>());
     }
     void MarkAll() {
-        for (const char* key : {"FirstDTO", "SecondDTO", "ThirdDTO"}) _save.MarkDirty(key, SavePriority::Deferred);
+        for (const char* key : {"FirstDTO", "SecondDTO", "ThirdDTO"})
+            _save.MarkDirty(key, SavePriority::Deferred);
     }
     int ErrorLines(const std::string& text) const {
         int count = 0;

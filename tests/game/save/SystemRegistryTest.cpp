@@ -1,11 +1,11 @@
+#include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/PersistentSystem.hpp"
 #include "Core/@System/SaveLoadSystem.hpp"
-#include "Core/@System/SystemRegistry.hpp"
 #include "Models/PersistantData/SaveRecord.hpp"
 #include "game/save/LogRecorder.hpp"
 #include "game/save/TempDir.hpp"
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -71,13 +71,16 @@ class ProgressDTO : public SaveRecord<ProgressDTO> {
 public:
     std::int32_t Wave = 1;
     template <class V>
-    void Visit(V& v) { v("Wave", Wave); }
+    void Visit(V& v) {
+        v("Wave", Wave);
+    }
 };
 
 class ProgressSystem : public PersistentSystem<ProgressDTO> {
 public:
     void BindSave(SaveLoadSystem& save) override {
-        Events().push_back(SystemRegistry::Has<SaveLoadSystem>() ? "bind after SaveLoadSystem" : "bind alone");
+        Events().push_back(SystemRegistry::Has<SaveLoadSystem>() ? "bind after SaveLoadSystem"
+                                                                 : "bind alone");
         PersistentSystem::BindSave(save);
     }
     void Init() override {
@@ -91,7 +94,9 @@ class DamagedDTO : public SaveRecord<DamagedDTO> {
 public:
     std::int32_t Level = 1;
     template <class V>
-    void Visit(V& v) { v("Level", Level); }
+    void Visit(V& v) {
+        v("Level", Level);
+    }
 };
 
 class DamagedSystem : public PersistentSystem<DamagedDTO> {
@@ -136,7 +141,8 @@ TEST(SystemRegistry, AFailedStartIsReportedAgainOnLaterRequests) {
         const std::string message = e.what();
         EXPECT_NE(message.find("failed to start earlier"), std::string::npos) << message;
         EXPECT_NE(message.find("the table asset is missing"), std::string::npos) << message;
-        EXPECT_NE(message.find("FailingSystem failed"), std::string::npos) << "names the system readably: " << message;
+        EXPECT_NE(message.find("FailingSystem failed"), std::string::npos)
+            << "names the system readably: " << message;
     }
     EXPECT_EQ(FailingSystem::Attempts, 1);
 }

@@ -74,7 +74,8 @@ TEST_F(Currency, DeltaEventThenTotalEventThenDirty) {
     std::vector<std::string> calls;
     auto log = [&](const std::string& what) {
         return [&calls, &save, what](int value) {
-            calls.push_back(what + " " + std::to_string(value) + (save.IsDirty("CurrencyDTO") ? " dirty" : ""));
+            calls.push_back(what + " " + std::to_string(value) +
+                            (save.IsDirty("CurrencyDTO") ? " dirty" : ""));
         };
     };
     // Totals subscribed first, to show the order comes from the wallet, not from subscription.
@@ -142,12 +143,8 @@ TEST_F(Currency, AmountsSaturateAtThe32BitEnds) {
         std::int32_t applied;
     };
     const Case cases[] = {
-        {Max - 5, 100, Max, 5},
-        {Max, Max, Max, 0},
-        {Max, Min, -1, Min},
-        {Min + 3, -10, Min, -3},
-        {-1, Min, Min, Min + 1},
-        {Min, Max, -1, Max},
+        {Max - 5, 100, Max, 5},  {Max, Max, Max, 0},      {Max, Min, -1, Min},
+        {Min + 3, -10, Min, -3}, {-1, Min, Min, Min + 1}, {Min, Max, -1, Max},
     };
     CurrencySystem& wallet = SystemRegistry::Get<CurrencySystem>();
     int ticket = 0;
@@ -169,8 +166,8 @@ TEST_F(Currency, AmountsSaturateAtThe32BitEnds) {
 }
 
 TEST_F(Currency, ACurrencyListedTwiceUsesItsLaterEntry) {
-    CurrencySystem& wallet = Start({Entry(ECurrencyType::Gold, 5), Entry(ECurrencyType::Diamond, 2),
-                                    Entry(ECurrencyType::Gold, 9)});
+    CurrencySystem& wallet = Start(
+        {Entry(ECurrencyType::Gold, 5), Entry(ECurrencyType::Diamond, 2), Entry(ECurrencyType::Gold, 9)});
     EXPECT_EQ(wallet.Get(ECurrencyType::Gold), 9);
     wallet.Add(ECurrencyType::Gold, 1);
     wallet.Add(ECurrencyType::UnitStone, 4);

@@ -2,8 +2,8 @@
 #include "Core/@System/TimeSystem.hpp"
 #include "game/systems/SystemsHarness.hpp"
 #include "scenario/GameSession.hpp"
-#include <gtest/gtest.h>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 using Brimhold::SystemRegistry;
@@ -40,7 +40,9 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
-    std::int64_t StoredTicks() const { return nlohmann::ordered_json::parse(TimeText())["LastDailyTicks"].get<std::int64_t>(); }
+    std::int64_t StoredTicks() const {
+        return nlohmann::ordered_json::parse(TimeText())["LastDailyTicks"].get<std::int64_t>();
+    }
     std::int64_t WallNow() { return game->App().GetWallClock().UtcNowTicks(); }
 
     EngineTest::TempFolder data;

@@ -4,8 +4,8 @@
 #include "game/save/LogRecorder.hpp"
 #include "game/systems/SystemsHarness.hpp"
 #include "platform/UrlOpener.hpp"
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -59,7 +59,8 @@ TEST_F(Menu, EachChangeIsWrittenAtOnceInMemberOrderAndOnlyMusicIsAnnounced) {
     MenuSystem& menu = SystemRegistry::Get<MenuSystem>();
     int bgmEvents = 0;
     menu.OnBgmChanged.Subscribe([&] { ++bgmEvents; });
-    nlohmann::ordered_json expected = {{"BGM", true}, {"SFX", true}, {"Haptic", true}, {"Notification", true}};
+    nlohmann::ordered_json expected = {
+        {"BGM", true}, {"SFX", true}, {"Haptic", true}, {"Notification", true}};
     int expectedEvents = 0;
     for (const Setting& s : Settings) {
         SCOPED_TRACE(s.member);

@@ -5,11 +5,11 @@
 #include "game/save/TempDir.hpp"
 #include "scene/SceneManager.hpp"
 #include "task/Scheduler.hpp"
-#include <nlohmann/json.hpp>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -17,11 +17,12 @@
 namespace SystemTests {
 
 // Ticks of a UTC calendar instant.
-inline std::int64_t UtcTicks(int year, unsigned month, unsigned day, int hour = 0, int minute = 0, double second = 0.0) {
+inline std::int64_t UtcTicks(int year, unsigned month, unsigned day, int hour = 0, int minute = 0,
+                             double second = 0.0) {
     using namespace std::chrono;
     const auto days = sys_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}};
-    const std::int64_t seconds = static_cast<std::int64_t>(days.time_since_epoch().count()) * 86'400 + hour * 3'600 +
-                                 minute * 60;
+    const std::int64_t seconds =
+        static_cast<std::int64_t>(days.time_since_epoch().count()) * 86'400 + hour * 3'600 + minute * 60;
     return Engine::WallClock::UnixEpochTicks + seconds * Engine::WallClock::TicksPerSecond +
            static_cast<std::int64_t>(second * Engine::WallClock::TicksPerSecond);
 }
@@ -64,7 +65,9 @@ public:
 
     void Quit() { _scenes.BroadcastQuit(); }
 
-    std::filesystem::path SaveFile(const std::string& key) const { return _dir / "SaveData" / (key + ".json"); }
+    std::filesystem::path SaveFile(const std::string& key) const {
+        return _dir / "SaveData" / (key + ".json");
+    }
     bool Exists(const std::string& key) const { return std::filesystem::exists(SaveFile(key)); }
     std::string ReadText(const std::string& key) const {
         std::ifstream in(SaveFile(key), std::ios::binary);
@@ -72,7 +75,9 @@ public:
         text << in.rdbuf();
         return text.str();
     }
-    nlohmann::ordered_json ReadJson(const std::string& key) const { return nlohmann::ordered_json::parse(ReadText(key)); }
+    nlohmann::ordered_json ReadJson(const std::string& key) const {
+        return nlohmann::ordered_json::parse(ReadText(key));
+    }
     // Seeds a save file before any system starts.
     void WriteSave(const std::string& key, const nlohmann::ordered_json& json) const {
         std::filesystem::create_directories(_dir / "SaveData");

@@ -1,5 +1,5 @@
-#include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/TimeSystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
 #include "game/systems/SystemsHarness.hpp"
 #include <gtest/gtest.h>
 #include <string>
@@ -116,11 +116,12 @@ TEST(TimeSystem, LaunchOnALaterDateResetsDuringStartUpOnce) {
 TEST(TimeSystem, DayTestComparesUtcDatesNotSpans) {
     Harness app(UtcTicks(2025, 3, 11, 0, 0, 0));
     TimeSystem& time = SystemRegistry::Get<TimeSystem>();
-    EXPECT_TRUE(time.IsDayPassed(UtcTicks(2025, 3, 10, 23, 59, 59)));   // one second, but a new date
-    EXPECT_FALSE(time.IsDayPassed(UtcTicks(2025, 3, 11, 0, 0, 0)));     // now itself
-    EXPECT_FALSE(time.IsDayPassed(UtcTicks(2025, 3, 12, 8, 0, 0)));     // clock set back: later stored time
-    EXPECT_TRUE(time.IsDayPassed(0));                                   // the year 1
-    EXPECT_TRUE(time.IsDayPassed(-5 * TimeSystem::TicksPerDay - 1));    // a nonsense file value still resets once
+    EXPECT_TRUE(time.IsDayPassed(UtcTicks(2025, 3, 10, 23, 59, 59))); // one second, but a new date
+    EXPECT_FALSE(time.IsDayPassed(UtcTicks(2025, 3, 11, 0, 0, 0)));   // now itself
+    EXPECT_FALSE(time.IsDayPassed(UtcTicks(2025, 3, 12, 8, 0, 0)));   // clock set back: later stored time
+    EXPECT_TRUE(time.IsDayPassed(0));                                 // the year 1
+    EXPECT_TRUE(
+        time.IsDayPassed(-5 * TimeSystem::TicksPerDay - 1)); // a nonsense file value still resets once
     app.SetWallClock(UtcTicks(2025, 3, 11, 12, 0, 0));
     EXPECT_EQ(time.NextDailyResetTicks() - time.NowTicks(), 12 * 3600 * Second);
 }
@@ -161,15 +162,16 @@ TEST_P(TimeSystemQuit, StoresTheQuitTimeOnlyLaterOnTheSameDate) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TimeSystemQuit,
-    ::testing::Values(
-        QuitCase{"LaterSameDay", UtcTicks(2025, 3, 10, 8), UtcTicks(2025, 3, 10, 9), UtcTicks(2025, 3, 10, 17), true, false},
-        // The old date is kept, so the next launch still resets the new day.
-        QuitCase{"FirstSecondOfNewDay", UtcTicks(2025, 3, 10, 23, 59, 59.5), UtcTicks(2025, 3, 10, 23, 59, 59.6),
-                 UtcTicks(2025, 3, 11, 0, 0, 0.4), false, true},
-        QuitCase{"ClockSetBackSameDay", UtcTicks(2025, 3, 10, 12), UtcTicks(2025, 3, 10, 12, 0, 1),
-                 UtcTicks(2025, 3, 10, 9), false, false},
-        QuitCase{"ClockSetBackToThePreviousDay", UtcTicks(2025, 3, 10, 12), UtcTicks(2025, 3, 10, 12),
-                 UtcTicks(2025, 3, 9, 22), false, false},
-        QuitCase{"UnchangedClock", UtcTicks(2025, 3, 10, 12), UtcTicks(2025, 3, 10, 12), UtcTicks(2025, 3, 10, 12),
-                 false, false}),
+    ::testing::Values(QuitCase{"LaterSameDay", UtcTicks(2025, 3, 10, 8), UtcTicks(2025, 3, 10, 9),
+                               UtcTicks(2025, 3, 10, 17), true, false},
+                      // The old date is kept, so the next launch still resets the new day.
+                      QuitCase{"FirstSecondOfNewDay", UtcTicks(2025, 3, 10, 23, 59, 59.5),
+                               UtcTicks(2025, 3, 10, 23, 59, 59.6), UtcTicks(2025, 3, 11, 0, 0, 0.4), false,
+                               true},
+                      QuitCase{"ClockSetBackSameDay", UtcTicks(2025, 3, 10, 12),
+                               UtcTicks(2025, 3, 10, 12, 0, 1), UtcTicks(2025, 3, 10, 9), false, false},
+                      QuitCase{"ClockSetBackToThePreviousDay", UtcTicks(2025, 3, 10, 12),
+                               UtcTicks(2025, 3, 10, 12), UtcTicks(2025, 3, 9, 22), false, false},
+                      QuitCase{"UnchangedClock", UtcTicks(2025, 3, 10, 12), UtcTicks(2025, 3, 10, 12),
+                               UtcTicks(2025, 3, 10, 12), false, false}),
     [](const ::testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });

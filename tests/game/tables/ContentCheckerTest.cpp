@@ -1,9 +1,9 @@
 #include "Core/Table/Scripts/ContentChecker.hpp"
 #include "Core/Table/Scripts/ResourceContentRules.hpp"
-#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <random>
 #include <string>
@@ -16,7 +16,8 @@ using Json = nlohmann::ordered_json;
 
 // The shipped documents, read once: every fixture below is this set with one thing broken.
 const ContentSet::Documents& Shipped() {
-    static const ContentSet::Documents documents = ContentSet::ReadDocuments(fs::path(BRIMHOLD_SOURCE_DIR) / "assets");
+    static const ContentSet::Documents documents =
+        ContentSet::ReadDocuments(fs::path(BRIMHOLD_SOURCE_DIR) / "assets");
     return documents;
 }
 
@@ -68,7 +69,8 @@ TEST(ContentChecker, EachBrokenRuleIsReportedClearly) {
     const Breakage cases[] = {
         {"a currency without a row", [](auto& d) { RemoveRow(d, "CurrencyTable", "205"); },
          "CurrencyTable has no row for UnitShard_3200 (205)"},
-        {"an equipment id off the formula", [](auto& d) { RowOf(d, "EquipmentTable", "11200")["Rarity"] = 3; },
+        {"an equipment id off the formula",
+         [](auto& d) { RowOf(d, "EquipmentTable", "11200")["Rarity"] = 3; },
          "EquipmentTable row 11200: the id must be"},
         {"a weapon id ending in 3",
          [](auto& d) {
@@ -79,14 +81,16 @@ TEST(ContentChecker, EachBrokenRuleIsReportedClearly) {
              doc["dataList"].push_back(row);
          },
          "a weapon id must end in 0, 1 or 2"},
-        {"no starting weapon", [](auto& d) { RemoveRow(d, "EquipmentTable", "0"); }, "no row 0 (the starting weapon)"},
+        {"no starting weapon", [](auto& d) { RemoveRow(d, "EquipmentTable", "0"); },
+         "no row 0 (the starting weapon)"},
         {"a drawable slot and rarity without items",
          [](auto& d) {
              RemoveRow(d, "EquipmentTable", "16600");
              RemoveRow(d, "EquipmentTable", "16601");
          },
          "the forge can draw Transcend Pendant, but EquipmentTable has no id in [16600, 16700)"},
-        {"a slot naming a missing stat", [](auto& d) { RowOf(d, "EquipmentSlotTable", "2")["SubStat"].push_back(21); },
+        {"a slot naming a missing stat",
+         [](auto& d) { RowOf(d, "EquipmentSlotTable", "2")["SubStat"].push_back(21); },
          "EquipmentSlotTable row 2 names stat row 21"},
         {"a rarity without a colour", [](auto& d) { RowOf(d, "RarityTable", "4")["ColorCode"] = "gold"; },
          "RarityTable row 4: ColorCode \"gold\""},
@@ -94,7 +98,8 @@ TEST(ContentChecker, EachBrokenRuleIsReportedClearly) {
          "ForgeLevelTable level 7 has no ForgeWeight_LevelTable row"},
         {"a forge item level of 0", [](auto& d) { RowOf(d, "ForgeWeight_LevelTable", "0")["MinLevel"] = 0; },
          "MinLevel must be 1 or more"},
-        {"a gap in the forge levels", [](auto& d) { RemoveRow(d, "ForgeLevelTable", "5"); }, "level 5 is missing"},
+        {"a gap in the forge levels", [](auto& d) { RemoveRow(d, "ForgeLevelTable", "5"); },
+         "level 5 is missing"},
         {"too few shop products",
          [](auto& d) {
              for (const char* key : {"1", "2", "3"}) RemoveRow(d, "ShopItemTable", key);
@@ -108,7 +113,8 @@ TEST(ContentChecker, EachBrokenRuleIsReportedClearly) {
          [](auto& d) { RowOf(d, "UnitUpgradeTable", "310000")["UnitSkillId"] = 399; }, "names attack 399"},
         {"a drawable rarity without a unit", [](auto& d) { RowOf(d, "UnitTable", "3400")["Rarity"] = 5; },
          "the draws can give a Transcend unit, but no unit is Transcend"},
-        {"a dungeon level without draw weights", [](auto& d) { RemoveRow(d, "GachaWeight_SkillUnitTable", "30"); },
+        {"a dungeon level without draw weights",
+         [](auto& d) { RemoveRow(d, "GachaWeight_SkillUnitTable", "30"); },
          "GachaWeight_SkillUnitTable has no row for dungeon level 30"},
         {"a gap in the stages", [](auto& d) { RemoveRow(d, "StageTable", "4"); }, "stage 4 is missing"},
         {"a wave after a missing wave", [](auto& d) { RemoveRow(d, "WaveTable", "30300"); },
@@ -123,11 +129,13 @@ TEST(ContentChecker, EachBrokenRuleIsReportedClearly) {
          "PhaseTable row 10301: EnemyIds, EnemyCounts and SpawnInterval must have the same length"},
         {"a boss phase without a boss", [](auto& d) { RowOf(d, "PhaseTable", "10504")["EliteId"] = 6001; },
          "wave 10500 (PhaseTable row 10504) is its boss phase"},
-        {"a phase naming a missing enemy", [](auto& d) { RowOf(d, "PhaseTable", "10101")["EnemyIds"][0] = 5999; },
-         "spawns enemy 5999"},
-        {"an enemy that cannot reach the hero", [](auto& d) { RowOf(d, "EnemyTable", "7001")["AttackRange"] = 0.5; },
+        {"a phase naming a missing enemy",
+         [](auto& d) { RowOf(d, "PhaseTable", "10101")["EnemyIds"][0] = 5999; }, "spawns enemy 5999"},
+        {"an enemy that cannot reach the hero",
+         [](auto& d) { RowOf(d, "EnemyTable", "7001")["AttackRange"] = 0.5; },
          "EnemyTable row 7001: its AttackRange"},
-        {"a unit-dungeon enemy out of reach", [](auto& d) { d.at("Config/DungeonUnitConfig")["RangeMultifier"] = 0.3; },
+        {"a unit-dungeon enemy out of reach",
+         [](auto& d) { d.at("Config/DungeonUnitConfig")["RangeMultifier"] = 0.3; },
          "in the unit dungeon does not reach"},
         {"an enemy attack that can be critical",
          [](auto& d) { RowOf(d, "EntitySkillTable", "401")["CanCritical"] = true; },
@@ -136,7 +144,8 @@ TEST(ContentChecker, EachBrokenRuleIsReportedClearly) {
          "SubProjectileId 602 is not in ProjectileTable"},
         {"a missing targeting preset", [](auto& d) { RemoveRow(d, "TargetingPresetTable", "6"); },
          "TargetingPresetTable has no row for Random"},
-        {"a dungeon ticket unlike its config", [](auto& d) { RowOf(d, "DungeonTable", "1")["RequiredAmount"] = 2; },
+        {"a dungeon ticket unlike its config",
+         [](auto& d) { RowOf(d, "DungeonTable", "1")["RequiredAmount"] = 2; },
          "DungeonTable row 1: RequiredToken and RequiredAmount must equal DungeonUnitConfig's ticket"},
         {"a dungeon ticket that is not the key",
          [](auto& d) {
@@ -150,14 +159,17 @@ TEST(ContentChecker, EachBrokenRuleIsReportedClearly) {
          "Dungeon_SkillTable row 1016 is not a level of DungeonSkillConfig"},
         {"a missing unlock rule", [](auto& d) { RemoveRow(d, "ContentsUnlockTable", "16"); },
          "no rule for NavigationDungeonShow"},
-        {"a first slot that opens late", [](auto& d) { RowOf(d, "ContentsUnlockTable", "10")["Count"] = 501; },
+        {"a first slot that opens late",
+         [](auto& d) { RowOf(d, "ContentsUnlockTable", "10")["Count"] = 501; },
          "the rule of UnitSlot1Open must open early"},
-        {"a gap in the guide line", [](auto& d) { RemoveRow(d, "GuideMissionTable", "12"); }, "missing index 12"},
+        {"a gap in the guide line", [](auto& d) { RemoveRow(d, "GuideMissionTable", "12"); },
+         "missing index 12"},
         {"too few daily missions", [](auto& d) { RemoveRow(d, "DailyMissionTable", "6"); },
          "DailyMissionTable has 5 missions"},
         {"no first unit stones",
          [](auto& d) {
-             for (const auto& key : {"7", "14", "22", "27"}) RowOf(d, "GuideMissionTable", key)["RewardCurrency"] = 0;
+             for (const auto& key : {"7", "14", "22", "27"})
+                 RowOf(d, "GuideMissionTable", key)["RewardCurrency"] = 0;
          },
          "the guide missions pay 0 UnitStone"},
         {"nothing pays diamonds",
@@ -175,7 +187,8 @@ TEST(ContentChecker, EachBrokenRuleIsReportedClearly) {
          "_dodgeChance must be within [0, 1)"},
         {"a critical multiplier below 1", [](auto& d) { d.at("Config/HeroConfig")["_critDamage"] = 0.5; },
          "_critDamage is the whole critical multiplier"},
-        {"a summed cooldown of 1 or more", [](auto& d) { RowOf(d, "EquipmentStatTable", "7")["BaseValue"] = 0.2; },
+        {"a summed cooldown of 1 or more",
+         [](auto& d) { RowOf(d, "EquipmentStatTable", "7")["BaseValue"] = 0.2; },
          "the summed SkillCooldown can reach"},
         {"a missing config", [](auto& d) { d.erase("Config/CombatPowerConfig"); },
          "Config/CombatPowerConfig is missing"},
@@ -189,9 +202,10 @@ TEST(ContentChecker, EachBrokenRuleIsReportedClearly) {
          "SkillTable row 2202 names the text key \"lkey_skill_2202\""},
         {"a missing code text key", [](auto& d) { RemoveRow(d, "LocalizationTable", "lkey_noti_idle_body"); },
          "\"lkey_noti_idle_body\", which LocalizationTable lacks"},
-        {"a missing targeting text", [](auto& d) { RemoveRow(d, "LocalizationTable", "lkey_targeting_Fast"); },
-         "lkey_targeting_Fast"},
-        {"a text without English", [](auto& d) { RowOf(d, "LocalizationTable", "lkey_equip")["English"] = ""; },
+        {"a missing targeting text",
+         [](auto& d) { RemoveRow(d, "LocalizationTable", "lkey_targeting_Fast"); }, "lkey_targeting_Fast"},
+        {"a text without English",
+         [](auto& d) { RowOf(d, "LocalizationTable", "lkey_equip")["English"] = ""; },
          "\"lkey_equip\" needs both a Korean and an English text"},
         {"an untranslated Korean text",
          [](auto& d) { RowOf(d, "LocalizationTable", "lkey_stage_3")["Korean"] = "Slag Marsh"; },
@@ -225,7 +239,8 @@ TEST(ContentChecker, AnUnloadableSetIsOneClearError) {
 
 class SpriteFolder {
 public:
-    SpriteFolder() : _root(fs::temp_directory_path() / ("brimhold_sprites_" + std::to_string(std::random_device{}()))) {
+    SpriteFolder()
+        : _root(fs::temp_directory_path() / ("brimhold_sprites_" + std::to_string(std::random_device{}()))) {
         fs::create_directories(_root);
     }
     ~SpriteFolder() {
@@ -257,13 +272,17 @@ TEST(ContentChecker, ResourceFilesAreCheckedOnceAnyOfTheirKindExists) {
     const ContentSet set(Shipped(), folder.Root());
     const auto report = ContentChecker(set).Check();
     const std::string errors = Errors(report);
-    EXPECT_EQ(errors.find("\"Sprites/UIs/Icon/Currency/Gold\""), std::string::npos) << "the existing sprite resolves";
+    EXPECT_EQ(errors.find("\"Sprites/UIs/Icon/Currency/Gold\""), std::string::npos)
+        << "the existing sprite resolves";
     EXPECT_NE(
-        errors.find("CurrencyTable row 1 IconImage: the sprite \"Sprites/UIs/Icon/Currency/Diamond\" does not exist"),
+        errors.find(
+            "CurrencyTable row 1 IconImage: the sprite \"Sprites/UIs/Icon/Currency/Diamond\" does not exist"),
         std::string::npos)
         << errors;
-    EXPECT_NE(errors.find("EquipmentTable row 0 Sprite + _outfit: the sprite \"Sprites/UIs/Icon/Equipment/0_outfit\""),
-              std::string::npos)
+    EXPECT_NE(
+        errors.find(
+            "EquipmentTable row 0 Sprite + _outfit: the sprite \"Sprites/UIs/Icon/Equipment/0_outfit\""),
+        std::string::npos)
         << errors;
     EXPECT_NE(errors.find("the rig \"Rigs/Enemy/RustBeetle\" does not exist"), std::string::npos) << errors;
     EXPECT_EQ(errors.find("\"Rigs/Enemy/SootSprite\""), std::string::npos);
@@ -272,9 +291,11 @@ TEST(ContentChecker, ResourceFilesAreCheckedOnceAnyOfTheirKindExists) {
 TEST(ContentChecker, TemplatesAreCheckedAgainstAGivenRegistry) {
     const ContentSet set(Shipped());
     ContentChecker checker(set);
-    checker.SetTemplateLookup([](std::string_view path) { return path != "Prefabs/Projectile/ThrowWeaponRed"; });
+    checker.SetTemplateLookup(
+        [](std::string_view path) { return path != "Prefabs/Projectile/ThrowWeaponRed"; });
     const std::string errors = Errors(checker.Check());
-    EXPECT_NE(errors.find("no template is registered at \"Prefabs/Projectile/ThrowWeaponRed\""), std::string::npos)
+    EXPECT_NE(errors.find("no template is registered at \"Prefabs/Projectile/ThrowWeaponRed\""),
+              std::string::npos)
         << errors;
     int throwTemplates = 0;
     for (const auto& ref : ResourceContentRules::Collect(set))
@@ -282,5 +303,5 @@ TEST(ContentChecker, TemplatesAreCheckedAgainstAGivenRegistry) {
     EXPECT_EQ(throwTemplates, 3) << "the basic throw is looked up with its colour: Green, Red, Yellow";
 }
 
-}  // namespace
-}  // namespace Brimhold
+} // namespace
+} // namespace Brimhold

@@ -29,11 +29,13 @@ Json GoodRow(const std::string& table) {
                 {"SpawnInterval", {1.2, 2.0}},
                 {"EliteId", 0}};
     if (table == "SkillUpgradeTable")
-        return {{"Id", 200000},  {"SkillId", 2000},    {"Level", 0}, {"UpgradeCost", 1}, {"DamageMultiplier", 0.8},
-                {"Interval", 5}, {"SkillSkillId", 205}};
+        return {{"Id", 200000},       {"SkillId", 2000},         {"Level", 0},
+                {"UpgradeCost", 1},   {"DamageMultiplier", 0.8}, {"Interval", 5},
+                {"SkillSkillId", 205}};
     if (table == "UnitUpgradeTable")
-        return {{"Id", 300000}, {"UnitId", 3000}, {"Level", 0},        {"UpgradeCost", 1}, {"DamageMultiplier", 0.9},
-                {"Range", 5.0}, {"Interval", 3},  {"UnitSkillId", 300}};
+        return {{"Id", 300000},     {"UnitId", 3000},          {"Level", 0},
+                {"UpgradeCost", 1}, {"DamageMultiplier", 0.9}, {"Range", 5.0},
+                {"Interval", 3},    {"UnitSkillId", 300}};
     if (table == "EnemyTable")
         return {{"Id", 5001},
                 {"Name", "lkey_enemy_5001"},
@@ -90,14 +92,14 @@ std::string ReadError(const std::string& table, const Json& row) {
 struct BrokenRow {
     const char* Table;
     const char* Column;
-    Json Value;  // null: the column is removed
+    Json Value; // null: the column is removed
     const char* Problem;
 };
 
 TEST(RowValidation, GoodRowsLoad) {
-    for (const char* table :
-         {"StageTable", "PhaseTable", "SkillUpgradeTable", "UnitUpgradeTable", "EnemyTable", "EntitySkillTable",
-          "EquipmentTable", "ShopItemTable", "ForgeWeight_RarityTable", "ForgeWeight_LevelTable"})
+    for (const char* table : {"StageTable", "PhaseTable", "SkillUpgradeTable", "UnitUpgradeTable",
+                              "EnemyTable", "EntitySkillTable", "EquipmentTable", "ShopItemTable",
+                              "ForgeWeight_RarityTable", "ForgeWeight_LevelTable"})
         EXPECT_EQ(ReadError(table, GoodRow(table)), "") << table;
 }
 
@@ -126,7 +128,7 @@ TEST(RowValidation, BadColumnsAreRefusedNamingFileRowAndColumn) {
         {"EntitySkillTable", "CanCritical", 1, "true or false"},
         {"EquipmentTable", "Rarity", 7, "not a value"},
         {"EquipmentTable", "Rarity", -2, "not a value"},
-        {"ShopItemTable", "RewardCurrencyId", 8, "not a value"},  // the gap between the keys and the shards
+        {"ShopItemTable", "RewardCurrencyId", 8, "not a value"}, // the gap between the keys and the shards
         {"ForgeWeight_RarityTable", "RateList", {1, 1, 1, 1, 1, 1, 1, 1}, "only 7 rarities"},
         {"ForgeWeight_LevelTable", "ModeLevel", 5, "MinLevel <= ModeLevel <= MaxLevel"},
     };
@@ -138,22 +140,24 @@ TEST(RowValidation, BadColumnsAreRefusedNamingFileRowAndColumn) {
             row[c.Column] = c.Value;
         const std::string error = ReadError(c.Table, row);
         const std::string label = std::string(c.Table) + "." + c.Column + " = " + c.Value.dump();
-        EXPECT_NE(error.find(std::string("TableDatas/") + c.Table), std::string::npos) << label << ": " << error;
+        EXPECT_NE(error.find(std::string("TableDatas/") + c.Table), std::string::npos)
+            << label << ": " << error;
         EXPECT_NE(error.find("row 0 (key \"7\")"), std::string::npos) << label << ": " << error;
-        EXPECT_NE(error.find(std::string("\"") + c.Column + "\""), std::string::npos) << label << ": " << error;
+        EXPECT_NE(error.find(std::string("\"") + c.Column + "\""), std::string::npos)
+            << label << ": " << error;
         EXPECT_NE(error.find(c.Problem), std::string::npos) << label << ": " << error;
     }
 }
 
 TEST(RowValidation, ValuesTheGameAcceptsStayValid) {
     Json phase = GoodRow("PhaseTable");
-    phase["SpawnInterval"] = {0.0, -1.0};  // 0 or less spawns every 0.001 s
+    phase["SpawnInterval"] = {0.0, -1.0}; // 0 or less spawns every 0.001 s
     EXPECT_EQ(ReadError("PhaseTable", phase), "");
-    phase["EnemyCounts"] = {5, 2, 9};  // longer lists than EnemyIds are read up to its length
+    phase["EnemyCounts"] = {5, 2, 9}; // longer lists than EnemyIds are read up to its length
     phase["SpawnInterval"] = {1.0, 1.0, 1.0};
     EXPECT_EQ(ReadError("PhaseTable", phase), "");
     Json attack = GoodRow("EntitySkillTable");
-    attack["Id"] = 200;  // a drop does not divide by Arg2
+    attack["Id"] = 200; // a drop does not divide by Arg2
     attack["Arg2"] = 0.0;
     EXPECT_EQ(ReadError("EntitySkillTable", attack), "");
     for (int dividing : {310, 314, 315, 320}) {
@@ -209,5 +213,5 @@ TEST(RowValidation, EveryTableClassIsInTheCatalogUnderItsOwnName) {
     EXPECT_EQ(TableCatalog::Names().size(), 33u);
 }
 
-}  // namespace
-}  // namespace Brimhold
+} // namespace
+} // namespace Brimhold

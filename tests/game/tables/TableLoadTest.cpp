@@ -150,9 +150,9 @@ TEST(TableLoad, ListsOfDifferentLengthsLogTheSizesAndLeaveTheTableEmpty) {
     LogCapture log;
     const auto table = Loaded(Asset({"1", "2", "3"}, {"A", "B"}), "TableDatas/LetterTable");
     ASSERT_EQ(log.Errors.size(), 1u);
-    EXPECT_EQ(log.Errors[0],
-              "[Table.Load] keyList와 dataList의 크기가 일치하지 않습니다. Table Type: LetterTable, keyList.Count: 3, "
-              "dataList.Count: 2\nTableDatas/LetterTable");
+    EXPECT_EQ(log.Errors[0], "[Table.Load] keyList와 dataList의 크기가 일치하지 않습니다. Table Type: "
+                             "LetterTable, keyList.Count: 3, "
+                             "dataList.Count: 2\nTableDatas/LetterTable");
     EXPECT_EQ(table.LoadError(), log.Errors[0]);
     for (int key : {1, 2, 3}) EXPECT_EQ(table.GetData(key), nullptr);
     EXPECT_TRUE(table.GetKeys().empty());
@@ -165,13 +165,13 @@ TEST(TableLoad, AMissingListLogsTheTableClassAndLeavesTheTableEmpty) {
         asset.erase(missing);
         const auto table = Loaded(asset, "TableDatas/LetterTable");
         ASSERT_EQ(log.Errors.size(), 1u) << missing;
-        EXPECT_EQ(log.Errors[0],
-                  "[Table.Load] keyList 또는 dataList가 null입니다. Table Type: LetterTable\nTableDatas/LetterTable");
+        EXPECT_EQ(log.Errors[0], "[Table.Load] keyList 또는 dataList가 null입니다. Table Type: "
+                                 "LetterTable\nTableDatas/LetterTable");
         EXPECT_EQ(table.GetData(1), nullptr) << missing;
     }
     LogCapture log;
     auto asset = Asset({"1"}, {"A"});
-    asset["keyList"] = nullptr;  // a list written as null is missing too
+    asset["keyList"] = nullptr; // a list written as null is missing too
     EXPECT_EQ(Loaded(asset).GetData(1), nullptr);
     EXPECT_EQ(log.Errors.size(), 1u);
 }
@@ -183,8 +183,9 @@ TEST(TableLoad, ATableBuiltInMemoryNamesNoFile) {
     table.SetDataList(std::nullopt);
     table.Load();
     ASSERT_EQ(log.Errors.size(), 1u);
-    EXPECT_EQ(log.Errors[0],
-              "[Table.Load] keyList 또는 dataList가 null입니다. Table Type: LetterTable\n(table built in memory)");
+    EXPECT_EQ(
+        log.Errors[0],
+        "[Table.Load] keyList 또는 dataList가 null입니다. Table Type: LetterTable\n(table built in memory)");
 }
 
 TEST(TableLoad, LoadingAgainRebuildsFromTheCurrentLists) {
@@ -257,7 +258,8 @@ TEST(TableSet, ASecondTableOfOneClassStopsTheLoadAtIt) {
         EXPECT_NE(std::string(e.what()).find("StageTable"), std::string::npos) << e.what();
     }
     EXPECT_NE(tables->GetTable<StageTable>(), nullptr);
-    EXPECT_EQ(tables->GetTable<LocalizationTable>(), nullptr) << "the tables behind the duplicate stay unloaded";
+    EXPECT_EQ(tables->GetTable<LocalizationTable>(), nullptr)
+        << "the tables behind the duplicate stay unloaded";
 }
 
 TEST(TableSet, AddTableReplacesTheSameClassAndDropsEmptyEntries) {
@@ -274,5 +276,5 @@ TEST(TableSet, AddTableReplacesTheSameClassAndDropsEmptyEntries) {
     EXPECT_EQ(tables.GetTable<LetterTable>()->GetData(1)->Letter(), "B");
 }
 
-}  // namespace
-}  // namespace Brimhold
+} // namespace
+} // namespace Brimhold

@@ -1,15 +1,15 @@
-#include "Core/@System/SystemRegistry.hpp"
 #include "Core/Table/Scripts/TableSystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
+#include "Core/Table/Scripts/TableCatalog.hpp"
 #include "Core/Table/Tables/LocalizationTable.hpp"
 #include "Core/Table/Tables/PhaseTable.hpp"
 #include "Core/Table/Tables/StageTable.hpp"
-#include "Core/Table/Scripts/TableCatalog.hpp"
 #include "assets/Assets.hpp"
 #include "assets/Resources.hpp"
 #include "platform/Log.hpp"
-#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 
@@ -22,7 +22,8 @@ using Json = nlohmann::ordered_json;
 // An asset folder of its own and a resource service that reads JSON from it, like the application's.
 class AssetFolder {
 public:
-    AssetFolder() : _root(fs::temp_directory_path() / ("brimhold_tables_" + std::to_string(std::random_device{}()))) {
+    AssetFolder()
+        : _root(fs::temp_directory_path() / ("brimhold_tables_" + std::to_string(std::random_device{}()))) {
         fs::create_directories(_root);
         _resources.RegisterLoader<Json>([this](std::string_view path) -> std::shared_ptr<Json> {
             auto document = Engine::Assets(_root).LoadJson(path);
@@ -40,7 +41,9 @@ public:
         fs::create_directories(file.parent_path());
         std::ofstream(file) << text;
     }
-    void Write(const std::string& resourcePath, const Json& document) const { Write(resourcePath, document.dump()); }
+    void Write(const std::string& resourcePath, const Json& document) const {
+        Write(resourcePath, document.dump());
+    }
     std::shared_ptr<const Json> Read(const std::string& resourcePath) const {
         auto document = Engine::Assets(_root).LoadJson(resourcePath);
         return document ? std::make_shared<const Json>(std::move(*document)) : nullptr;
@@ -105,7 +108,7 @@ TEST(TableSystemStart, BrokenSetsAndFilesAreStartUpErrorsNamingTheFile) {
     Engine::Log::SetStderr(false);
     struct Case {
         Json Set;
-        const char* FileText;  // the text of TableDatas/StageTable, nullptr for no file
+        const char* FileText; // the text of TableDatas/StageTable, nullptr for no file
         std::vector<std::string> Expected;
     };
     const std::string mismatch = Json{{"keyList", {"1", "2"}}, {"dataList", StageFile()["dataList"]}}.dump();
@@ -122,7 +125,8 @@ TEST(TableSystemStart, BrokenSetsAndFilesAreStartUpErrorsNamingTheFile) {
         {SetOf({{"StageTable", "TableDatas/StageTable"}}), "{\"keyList\": [", {"TableDatas/StageTable"}},
         {SetOf({{"StageTable", "TableDatas/StageTable"}}),
          mismatch.c_str(),
-         {"[Table.Load] keyList와 dataList의 크기가 일치하지 않습니다. Table Type: StageTable, keyList.Count: 2, "
+         {"[Table.Load] keyList와 dataList의 크기가 일치하지 않습니다. Table Type: StageTable, "
+          "keyList.Count: 2, "
           "dataList.Count: 1\n"
           "TableDatas/StageTable"}},
         {SetOf({{"StageTable", "TableDatas/StageTable"}}),
@@ -140,13 +144,15 @@ TEST(TableSystemStart, BrokenSetsAndFilesAreStartUpErrorsNamingTheFile) {
         std::string error;
         try {
             auto set = folder.Read("TableDatas/Tables");
-            TableSystem::LoadSet(*set, "TableDatas/Tables", [&](const std::string& path) { return folder.Read(path); });
+            TableSystem::LoadSet(*set, "TableDatas/Tables",
+                                 [&](const std::string& path) { return folder.Read(path); });
         } catch (const std::exception& e) {
             error = e.what();
         }
         EXPECT_FALSE(error.empty()) << c.Set.dump();
         for (const auto& expected : c.Expected)
-            EXPECT_NE(error.find(expected), std::string::npos) << "expected \"" << expected << "\" in: " << error;
+            EXPECT_NE(error.find(expected), std::string::npos)
+                << "expected \"" << expected << "\" in: " << error;
     }
 }
 
@@ -154,9 +160,11 @@ TEST(TableSystemStart, ABrokenTableFileStopsStartUpWithTheLoadMessage) {
     Engine::Log::SetStderr(false);
     AssetFolder assets;
     assets.Write("TableDatas/Tables", SetOf({{"StageTable", "TableDatas/StageTable"}}));
-    assets.Write("TableDatas/StageTable", Json{{"keyList", {"1", "2"}}, {"dataList", StageFile()["dataList"]}});
+    assets.Write("TableDatas/StageTable",
+                 Json{{"keyList", {"1", "2"}}, {"dataList", StageFile()["dataList"]}});
     const std::string error = InitError();
-    EXPECT_NE(error.find("keyList.Count: 2, dataList.Count: 1\nTableDatas/StageTable"), std::string::npos) << error;
+    EXPECT_NE(error.find("keyList.Count: 2, dataList.Count: 1\nTableDatas/StageTable"), std::string::npos)
+        << error;
     EXPECT_NE(InitError().find(error), std::string::npos)
         << "a system that failed to start fails again on later requests";
 }
@@ -173,11 +181,12 @@ TEST(TableSystemStart, TheShippedTableSetLoadsEveryTable) {
     auto& system = SystemRegistry::Get<TableSystem>();
     ASSERT_NE(system.Set(), nullptr);
     EXPECT_EQ(system.Set()->TableList().size(), TableCatalog::Names().size());
-    for (const auto& table : system.Set()->TableList()) EXPECT_TRUE(table->LoadError().empty()) << table->TypeName();
+    for (const auto& table : system.Set()->TableList())
+        EXPECT_TRUE(table->LoadError().empty()) << table->TypeName();
     ASSERT_NE(system.GetTable<LocalizationTable>()->GetData("lkey_equip"), nullptr);
     EXPECT_EQ(system.GetTable<LocalizationTable>()->GetData("lkey_equip")->Korean(), "장착");
     Engine::Resources::SetCurrent(nullptr);
 }
 
-}  // namespace
-}  // namespace Brimhold
+} // namespace
+} // namespace Brimhold

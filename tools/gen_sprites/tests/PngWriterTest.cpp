@@ -16,9 +16,9 @@ namespace {
 using GenSprites::PngWriter;
 using Bytes = std::vector<std::uint8_t>;
 
-std::uint32_t ReadU32(const Bytes& b, std::size_t at)
-{
-    return (std::uint32_t(b[at]) << 24) | (std::uint32_t(b[at + 1]) << 16) | (std::uint32_t(b[at + 2]) << 8) | b[at + 3];
+std::uint32_t ReadU32(const Bytes& b, std::size_t at) {
+    return (std::uint32_t(b[at]) << 24) | (std::uint32_t(b[at + 1]) << 16) | (std::uint32_t(b[at + 2]) << 8) |
+           b[at + 3];
 }
 
 struct Chunk {
@@ -27,15 +27,15 @@ struct Chunk {
 };
 
 // Splits a PNG into chunks, checking the signature and every CRC on the way.
-std::vector<Chunk> Chunks(const Bytes& png)
-{
-    const Bytes signature { 0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n' };
+std::vector<Chunk> Chunks(const Bytes& png) {
+    const Bytes signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     EXPECT_TRUE(std::equal(signature.begin(), signature.end(), png.begin()));
     std::vector<Chunk> out;
     std::size_t at = 8;
     while (at + 12 <= png.size()) {
         std::uint32_t len = ReadU32(png, at);
-        Chunk c { std::string(png.begin() + at + 4, png.begin() + at + 8), Bytes(png.begin() + at + 8, png.begin() + at + 8 + len) };
+        Chunk c{std::string(png.begin() + at + 4, png.begin() + at + 8),
+                Bytes(png.begin() + at + 8, png.begin() + at + 8 + len)};
         EXPECT_EQ(PngWriter::Crc32(png.data() + at + 4, len + 4), ReadU32(png, at + 8 + len)) << c.Type;
         out.push_back(c);
         at += 12 + len;
@@ -45,8 +45,7 @@ std::vector<Chunk> Chunks(const Bytes& png)
 }
 
 // Reads a zlib stream made only of stored blocks, as a decoder would, checking lengths and the Adler-32.
-Bytes InflateStored(const Bytes& z)
-{
+Bytes InflateStored(const Bytes& z) {
     Bytes out;
     EXPECT_EQ((z[0] * 256 + z[1]) % 31, 0) << "zlib header check bits";
     std::size_t at = 2;
@@ -64,15 +63,13 @@ Bytes InflateStored(const Bytes& z)
     return out;
 }
 
-int Paeth(int a, int b, int c)
-{
+int Paeth(int a, int b, int c) {
     int p = a + b - c;
     int pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
     return (pa <= pb && pa <= pc) ? a : (pb <= pc ? b : c);
 }
 
-Bytes Unfilter(const Bytes& rows, int width, int height)
-{
+Bytes Unfilter(const Bytes& rows, int width, int height) {
     const std::size_t stride = static_cast<std::size_t>(width) * 4;
     Bytes out(stride * height);
     for (int y = 0; y < height; ++y) {
@@ -82,7 +79,11 @@ Bytes Unfilter(const Bytes& rows, int width, int height)
             int a = i >= 4 ? out[y * stride + i - 4] : 0;
             int b = y > 0 ? out[(y - 1) * stride + i] : 0;
             int c = (y > 0 && i >= 4) ? out[(y - 1) * stride + i - 4] : 0;
-            int predicted = filter == 1 ? a : filter == 2 ? b : filter == 3 ? (a + b) / 2 : filter == 4 ? Paeth(a, b, c) : 0;
+            int predicted = filter == 1   ? a
+                            : filter == 2 ? b
+                            : filter == 3 ? (a + b) / 2
+                            : filter == 4 ? Paeth(a, b, c)
+                                          : 0;
             out[y * stride + i] = static_cast<std::uint8_t>(x + predicted);
         }
     }
@@ -90,8 +91,7 @@ Bytes Unfilter(const Bytes& rows, int width, int height)
 }
 
 // Gradients with a hard edge and transparency: every filter type gets a chance to win somewhere.
-Bytes TestImage(int width, int height)
-{
+Bytes TestImage(int width, int height) {
     Bytes px(static_cast<std::size_t>(width) * height * 4);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -104,17 +104,16 @@ Bytes TestImage(int width, int height)
     return px;
 }
 
-TEST(PngWriter, ChecksumsMatchTheirReferenceValues)
-{
+TEST(PngWriter, ChecksumsMatchTheirReferenceValues) {
     const std::string digits = "123456789";
-    EXPECT_EQ(PngWriter::Crc32(reinterpret_cast<const std::uint8_t*>(digits.data()), digits.size()), 0xCBF43926u);
+    EXPECT_EQ(PngWriter::Crc32(reinterpret_cast<const std::uint8_t*>(digits.data()), digits.size()),
+              0xCBF43926u);
     const std::string word = "Wikipedia";
     EXPECT_EQ(PngWriter::Adler32(Bytes(word.begin(), word.end())), 0x11E60398u);
     EXPECT_EQ(PngWriter::Adler32({}), 1u);
 }
 
-TEST(PngWriter, StoredFileHoldsThePixelsExactlyAcrossManyBlocks)
-{
+TEST(PngWriter, StoredFileHoldsThePixelsExactlyAcrossManyBlocks) {
     // 200 x 100 RGBA is 80 kB of rows: more than one 64 kB stored block.
     const int w = 200, h = 100;
     Bytes px = TestImage(w, h);
@@ -131,22 +130,22 @@ TEST(PngWriter, StoredFileHoldsThePixelsExactlyAcrossManyBlocks)
 }
 
 #ifdef GEN_SPRITES_HAVE_ZLIB
-TEST(PngWriter, CompressedFileUnfiltersToThePixels)
-{
+TEST(PngWriter, CompressedFileUnfiltersToThePixels) {
     const int w = 64, h = 48;
     Bytes px = TestImage(w, h);
     std::vector<Chunk> chunks = Chunks(PngWriter::Encode(w, h, px));
     ASSERT_EQ(chunks.size(), 3u);
     uLongf size = static_cast<uLongf>((w * 4 + 1) * h);
     Bytes rows(size);
-    ASSERT_EQ(uncompress(rows.data(), &size, chunks[1].Data.data(), static_cast<uLong>(chunks[1].Data.size())), Z_OK);
+    ASSERT_EQ(
+        uncompress(rows.data(), &size, chunks[1].Data.data(), static_cast<uLong>(chunks[1].Data.size())),
+        Z_OK);
     ASSERT_EQ(size, rows.size());
     EXPECT_EQ(Unfilter(rows, w, h), px);
 }
 #endif
 
-TEST(PngWriter, RefusesPixelDataOfTheWrongSize)
-{
+TEST(PngWriter, RefusesPixelDataOfTheWrongSize) {
     EXPECT_THROW(PngWriter::Encode(4, 4, Bytes(4 * 4 * 4 - 1)), std::invalid_argument);
     EXPECT_THROW(PngWriter::Encode(0, 4, {}), std::invalid_argument);
 }

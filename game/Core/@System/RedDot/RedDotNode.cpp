@@ -12,7 +12,8 @@ int RedDotNode::Value() const {
     if (!_dirty) return _cachedValue;
     // Counts are never negative; a sum past the int range sticks at its top instead of wrapping.
     std::int64_t sum = 0;
-    for (const auto& child : _children) sum = std::min<std::int64_t>(sum + child->Value(), std::numeric_limits<int>::max());
+    for (const auto& child : _children)
+        sum = std::min<std::int64_t>(sum + child->Value(), std::numeric_limits<int>::max());
     _cachedValue = static_cast<int>(sum);
     _dirty = false;
     return _cachedValue;
@@ -31,7 +32,8 @@ void RedDotNode::AddChild(std::shared_ptr<RedDotNode> child) {
 }
 
 void RedDotNode::RemoveChild(const RedDotNode& child) {
-    auto it = std::find_if(_children.begin(), _children.end(), [&](const auto& c) { return c.get() == &child; });
+    auto it =
+        std::find_if(_children.begin(), _children.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == _children.end()) return;
     (*it)->_parent = nullptr;
     _children.erase(it);
@@ -42,7 +44,8 @@ void RedDotNode::AddCallback(IRedDotService::Token token, IRedDotService::Callba
 }
 
 bool RedDotNode::RemoveCallback(IRedDotService::Token token) {
-    auto it = std::find_if(_callbacks.begin(), _callbacks.end(), [&](const Entry& e) { return e.first == token; });
+    auto it =
+        std::find_if(_callbacks.begin(), _callbacks.end(), [&](const Entry& e) { return e.first == token; });
     if (it == _callbacks.end()) return false;
     _callbacks.erase(it);
     return true;

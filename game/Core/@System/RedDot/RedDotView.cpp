@@ -25,8 +25,8 @@ RedDotView& RedDotView::Create(Engine::Node& host, const std::string& path, RedD
     Engine::Node& badge = CreateBadge(host, type);
     auto& view = host.AddComponent<RedDotView>();
     view.SetDisplayType(type);
-    view.SetBadges(type == RedDotType::Default ? &badge : nullptr, type == RedDotType::Number ? &badge : nullptr,
-                   type == RedDotType::New ? &badge : nullptr);
+    view.SetBadges(type == RedDotType::Default ? &badge : nullptr,
+                   type == RedDotType::Number ? &badge : nullptr, type == RedDotType::New ? &badge : nullptr);
     view.SetNodePath(path);
     return view;
 }
@@ -38,7 +38,8 @@ Engine::Node& RedDotView::CreateBadge(Engine::Node& parent, RedDotType type) {
                                                            : Engine::Vec2{76.0f, 36.0f};
     // Hangs over the top-right corner, as badges do.
     badge.AddComponent<Engine::RectTransform>().Set(
-        Engine::AnchorPreset{{1.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}}, {-size.x * 0.2f, -size.y * 0.2f}, size);
+        Engine::AnchorPreset{{1.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}}, {-size.x * 0.2f, -size.y * 0.2f},
+        size);
     auto& image = badge.AddComponent<Engine::Image>();
     image.SetColor(BadgeRed);
     image.SetRaycastTarget(false); // the button underneath keeps its taps

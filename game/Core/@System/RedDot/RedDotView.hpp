@@ -27,7 +27,8 @@ public:
 
     // Builds a badge in the top-right corner of `host` (a UI node) for the display type and a
     // view that follows `path`.
-    static RedDotView& Create(Engine::Node& host, const std::string& path, RedDotType type = RedDotType::Default);
+    static RedDotView& Create(Engine::Node& host, const std::string& path,
+                              RedDotType type = RedDotType::Default);
 
     // The designer's fields: which badge shows, and the three badge objects (any may be absent).
     void SetDisplayType(RedDotType type) { _displayType = type; }

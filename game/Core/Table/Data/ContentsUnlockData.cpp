@@ -12,4 +12,4 @@ ContentsUnlockData ContentsUnlockData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

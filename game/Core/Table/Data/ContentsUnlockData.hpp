@@ -26,4 +26,4 @@ private:
     int _count = 0;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

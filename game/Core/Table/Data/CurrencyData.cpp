@@ -13,4 +13,4 @@ CurrencyData CurrencyData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

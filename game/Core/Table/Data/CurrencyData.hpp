@@ -26,4 +26,4 @@ private:
     std::string _iconImage;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

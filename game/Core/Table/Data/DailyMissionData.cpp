@@ -14,4 +14,4 @@ DailyMissionData DailyMissionData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

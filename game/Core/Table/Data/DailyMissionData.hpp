@@ -29,4 +29,4 @@ private:
     int _rewardAmount = 0;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -17,4 +17,4 @@ DungeonData DungeonData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

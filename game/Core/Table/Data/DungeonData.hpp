@@ -36,4 +36,4 @@ private:
     Enums::EUnlockType _condition{};
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -16,4 +16,4 @@ Dungeon_SkillData Dungeon_SkillData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

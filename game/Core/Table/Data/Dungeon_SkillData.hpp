@@ -31,4 +31,4 @@ private:
     int _rewardAmount = 0;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

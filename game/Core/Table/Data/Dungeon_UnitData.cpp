@@ -16,4 +16,4 @@ Dungeon_UnitData Dungeon_UnitData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

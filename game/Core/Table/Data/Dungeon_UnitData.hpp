@@ -33,4 +33,4 @@ private:
     int _rewardAmount = 0;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -14,4 +14,4 @@ EffectData EffectData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

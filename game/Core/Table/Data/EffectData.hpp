@@ -29,4 +29,4 @@ private:
     int _duration = 0;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -28,4 +28,4 @@ EnemyData EnemyData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -47,4 +47,4 @@ private:
     std::string _enemyPrefab;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -3,7 +3,9 @@
 
 namespace Brimhold {
 
-bool EntitySkillData::DividesByArg2(int attackId) { return attackId == 201 || (attackId >= 310 && attackId <= 320); }
+bool EntitySkillData::DividesByArg2(int attackId) {
+    return attackId == 201 || (attackId >= 310 && attackId <= 320);
+}
 
 EntitySkillData EntitySkillData::Read(RowReader& row) {
     EntitySkillData data;
@@ -26,4 +28,4 @@ EntitySkillData EntitySkillData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -51,4 +51,4 @@ private:
     std::vector<Enums::EEffect> _onHitEffect;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -11,4 +11,4 @@ EquipmentCostData EquipmentCostData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -23,4 +23,4 @@ private:
     int _equipmentCost = 0;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

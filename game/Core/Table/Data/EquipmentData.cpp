@@ -15,4 +15,4 @@ EquipmentData EquipmentData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -30,4 +30,4 @@ private:
     std::string _sprite;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -13,4 +13,4 @@ EquipmentSlotData EquipmentSlotData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

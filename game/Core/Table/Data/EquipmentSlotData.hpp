@@ -28,4 +28,4 @@ private:
     std::vector<int> _subStat;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -20,4 +20,4 @@ EquipmentStatData EquipmentStatData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -42,4 +42,4 @@ private:
     float _randomMax = 0.0f;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

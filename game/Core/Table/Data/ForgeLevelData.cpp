@@ -17,4 +17,4 @@ ForgeLevelData ForgeLevelData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -28,4 +28,4 @@ private:
     int _upgradeDuration = 0;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

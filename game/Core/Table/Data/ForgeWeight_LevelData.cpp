@@ -15,4 +15,4 @@ ForgeWeight_LevelData ForgeWeight_LevelData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

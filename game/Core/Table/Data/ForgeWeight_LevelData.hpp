@@ -26,4 +26,4 @@ private:
     int _modeLevel = 0;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

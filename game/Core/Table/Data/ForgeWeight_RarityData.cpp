@@ -14,4 +14,4 @@ ForgeWeight_RarityData ForgeWeight_RarityData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -14,4 +14,4 @@ GachaWeight_SkillUnitData GachaWeight_SkillUnitData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

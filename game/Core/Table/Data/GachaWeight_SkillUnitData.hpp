@@ -21,4 +21,4 @@ private:
     std::vector<int> _rateList;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -15,4 +15,4 @@ GuidMissionData GuidMissionData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

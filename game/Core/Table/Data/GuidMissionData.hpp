@@ -30,4 +30,4 @@ private:
     int _rewardAmount = 0;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

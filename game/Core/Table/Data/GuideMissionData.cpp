@@ -15,4 +15,4 @@ GuideMissionData GuideMissionData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -11,4 +11,4 @@ LocalizationData LocalizationData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

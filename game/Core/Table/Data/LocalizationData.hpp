@@ -21,4 +21,4 @@ private:
     std::string _english;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

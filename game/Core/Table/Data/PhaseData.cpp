@@ -18,14 +18,14 @@ PhaseData PhaseData::Read(RowReader& row) {
     data._eliteId = row.Int("EliteId");
     // The stage loop indexes both lists with every index of EnemyIds.
     if (data._enemyCounts.size() < data._enemyIds.size())
-        row.Fail("EnemyCounts", "has " + std::to_string(data._enemyCounts.size()) + " entries but EnemyIds has " +
-                                    std::to_string(data._enemyIds.size()));
+        row.Fail("EnemyCounts", "has " + std::to_string(data._enemyCounts.size()) +
+                                    " entries but EnemyIds has " + std::to_string(data._enemyIds.size()));
     if (data._spawnInterval.size() < data._enemyIds.size())
-        row.Fail("SpawnInterval", "has " + std::to_string(data._spawnInterval.size()) + " entries but EnemyIds has " +
-                                      std::to_string(data._enemyIds.size()));
+        row.Fail("SpawnInterval", "has " + std::to_string(data._spawnInterval.size()) +
+                                      " entries but EnemyIds has " + std::to_string(data._enemyIds.size()));
     for (int count : data._enemyCounts)
         if (count < 0) row.Fail("EnemyCounts", "counts must be 0 or more");
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -37,4 +37,4 @@ private:
     int _eliteId = 0;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

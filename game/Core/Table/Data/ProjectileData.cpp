@@ -14,4 +14,4 @@ ProjectileData ProjectileData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -27,4 +27,4 @@ private:
     std::string _sfx;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

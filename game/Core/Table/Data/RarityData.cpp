@@ -16,4 +16,4 @@ RarityData RarityData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

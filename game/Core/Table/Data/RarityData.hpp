@@ -30,4 +30,4 @@ private:
     std::string _colorCode;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -17,4 +17,4 @@ ResearchNodeData ResearchNodeData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -35,4 +35,4 @@ private:
     std::string _iconSprite;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -14,4 +14,4 @@ ResearchUpgradeData ResearchUpgradeData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -27,4 +27,4 @@ private:
     float _effectValue = 0.0f;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -16,4 +16,4 @@ ShopItemData ShopItemData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

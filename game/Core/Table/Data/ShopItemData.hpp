@@ -32,4 +32,4 @@ private:
     std::string _icon;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -16,4 +16,4 @@ SkillData SkillData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

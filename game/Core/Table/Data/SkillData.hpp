@@ -33,4 +33,4 @@ private:
     int _order = 0;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

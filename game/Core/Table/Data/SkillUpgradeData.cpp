@@ -17,4 +17,4 @@ SkillUpgradeData SkillUpgradeData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -30,4 +30,4 @@ private:
     int _skillSkillId = 0;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -14,4 +14,4 @@ StageData StageData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

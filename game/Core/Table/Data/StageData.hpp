@@ -27,4 +27,4 @@ private:
     std::string _objectImage;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

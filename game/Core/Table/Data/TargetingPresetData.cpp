@@ -17,4 +17,4 @@ TargetingPresetData TargetingPresetData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -33,4 +33,4 @@ private:
     float _age = 0.0f;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -16,4 +16,4 @@ UnitData UnitData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -33,4 +33,4 @@ private:
     Enums::ECurrencyType _shard{};
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

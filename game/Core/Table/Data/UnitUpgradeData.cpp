@@ -19,4 +19,4 @@ UnitUpgradeData UnitUpgradeData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -32,4 +32,4 @@ private:
     int _unitSkillId = 0;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -13,4 +13,4 @@ WaveData WaveData::Read(RowReader& row) {
     return data;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -25,4 +25,4 @@ private:
     float _atkMultiplier = 0.0f;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

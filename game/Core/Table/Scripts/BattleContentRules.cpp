@@ -17,38 +17,37 @@ namespace Brimhold {
 namespace {
 
 constexpr float HeroBodyRadius = 0.2f;
-constexpr int MaxWaves = 99;  // progress is stage x 100 + wave
+constexpr int MaxWaves = 99; // progress is stage x 100 + wave
 
 std::string Str(int value) { return std::to_string(value); }
 
 float BodyRadius(Enums::EEnemyType type) {
     switch (type) {
-        case Enums::EEnemyType::normal:
-            return 0.2f;
-        case Enums::EEnemyType::elite:
-            return 0.3f;
-        case Enums::EEnemyType::boss:
-            return 0.4f;
+    case Enums::EEnemyType::normal: return 0.2f;
+    case Enums::EEnemyType::elite: return 0.3f;
+    case Enums::EEnemyType::boss: return 0.4f;
     }
     return 0.0f;
 }
 
 float UnitDungeonRangeFactor(const ContentSet& set) {
     const auto* config = set.Config("DungeonUnitConfig");
-    if (!config || !config->contains("RangeMultifier") || !(*config)["RangeMultifier"].is_number()) return 1.0f;
+    if (!config || !config->contains("RangeMultifier") || !(*config)["RangeMultifier"].is_number())
+        return 1.0f;
     return (*config)["RangeMultifier"].get<float>();
 }
 
 // An enemy must reach the hero from where the two bodies touch, or it pushes against the hero forever.
-void CheckReach(const EnemyData& enemy, float rangeFactor, const std::string& context, ContentReport& report) {
+void CheckReach(const EnemyData& enemy, float rangeFactor, const std::string& context,
+                ContentReport& report) {
     const float contact = HeroBodyRadius + BodyRadius(enemy.Type());
     if (enemy.AttackRange() * rangeFactor <= contact)
-        report.Error("EnemyTable row " + Str(enemy.Id()) + ": its AttackRange " + std::to_string(enemy.AttackRange()) +
-                     " x " + std::to_string(rangeFactor) + " " + context +
-                     " does not reach past the contact distance " + std::to_string(contact));
+        report.Error("EnemyTable row " + Str(enemy.Id()) + ": its AttackRange " +
+                     std::to_string(enemy.AttackRange()) + " x " + std::to_string(rangeFactor) + " " +
+                     context + " does not reach past the contact distance " + std::to_string(contact));
 }
 
-}  // namespace
+} // namespace
 
 void BattleContentRules::Check(const ContentSet& set, ContentReport& report) {
     CheckStagesAndWaves(set, report);
@@ -65,7 +64,8 @@ void BattleContentRules::CheckStagesAndWaves(const ContentSet& set, ContentRepor
     for (int stage = 1; stage <= stageCount; ++stage) {
         const StageData* row = stages.GetData(stage);
         if (!row) {
-            report.Error("StageTable stages must run from 1 without gaps; stage " + Str(stage) + " is missing");
+            report.Error("StageTable stages must run from 1 without gaps; stage " + Str(stage) +
+                         " is missing");
             continue;
         }
         if (row->HpMultiplier() <= 0 || row->AtkMultiplier() <= 0)
@@ -91,7 +91,7 @@ void BattleContentRules::CheckStagesAndWaves(const ContentSet& set, ContentRepor
 void BattleContentRules::CheckPhases(const ContentSet& set, ContentReport& report) {
     const auto& waves = set.Get<WaveTable>();
     const auto& enemies = set.Get<EnemyTable>();
-    std::map<int, std::map<int, const PhaseData*>> phasesByWave;  // wave key -> phase number -> row
+    std::map<int, std::map<int, const PhaseData*>> phasesByWave; // wave key -> phase number -> row
     for (const auto& row : set.Get<PhaseTable>().DataList()) {
         if (!row) continue;
         const int waveKey = row->Stage() * 10000 + row->Wave() * 100;
@@ -106,7 +106,8 @@ void BattleContentRules::CheckPhases(const ContentSet& set, ContentReport& repor
             row->SpawnInterval().size() != row->EnemyIds().size())
             report.Error(where + ": EnemyIds, EnemyCounts and SpawnInterval must have the same length");
         for (int id : row->EnemyIds())
-            if (!enemies.GetData(id)) report.Error(where + " spawns enemy " + Str(id) + ", which EnemyTable lacks");
+            if (!enemies.GetData(id))
+                report.Error(where + " spawns enemy " + Str(id) + ", which EnemyTable lacks");
         if (row->EliteId() > 0 && !enemies.GetData(row->EliteId()))
             report.Error(where + ": EliteId " + Str(row->EliteId()) + " is not in EnemyTable");
         if (row->HpMultiplier() <= 0 || row->AtkMultiplier() <= 0)
@@ -159,7 +160,8 @@ void BattleContentRules::CheckAttacks(const ContentSet& set, ContentReport& repo
     const auto& attacks = set.Get<EntitySkillTable>();
     const auto& projectiles = set.Get<ProjectileTable>();
     const auto& presets = set.Get<TargetingPresetTable>();
-    std::set<Enums::ETargetingType> used = {Enums::ETargetingType::Random};  // extra shots always pick at random
+    std::set<Enums::ETargetingType> used = {
+        Enums::ETargetingType::Random}; // extra shots always pick at random
     for (int key : attacks.GetKeys()) {
         const EntitySkillData* row = attacks.GetData(key);
         const std::string where = "EntitySkillTable row " + Str(key);
@@ -168,18 +170,20 @@ void BattleContentRules::CheckAttacks(const ContentSet& set, ContentReport& repo
         if (!projectiles.GetData(row->ProjectileId()))
             report.Error(where + ": ProjectileId " + Str(row->ProjectileId()) + " is not in ProjectileTable");
         if (row->SubProjectileId() > 0 && !projectiles.GetData(row->SubProjectileId()))
-            report.Error(where + ": SubProjectileId " + Str(row->SubProjectileId()) + " is not in ProjectileTable");
+            report.Error(where + ": SubProjectileId " + Str(row->SubProjectileId()) +
+                         " is not in ProjectileTable");
     }
     for (auto type : used)
         if (type != Enums::ETargetingType::Hero && !presets.GetData(static_cast<int>(type)))
-            report.Error("TargetingPresetTable has no row for " + std::string(Enums::EnumRange::NameOf(type)) +
-                         ", which an attack targets by");
+            report.Error("TargetingPresetTable has no row for " +
+                         std::string(Enums::EnumRange::NameOf(type)) + ", which an attack targets by");
     for (int key : projectiles.GetKeys()) {
         const ProjectileData* row = projectiles.GetData(key);
-        if (row->MoveSpeed() <= 0) report.Error("ProjectileTable row " + Str(key) + ": MoveSpeed must be above 0");
+        if (row->MoveSpeed() <= 0)
+            report.Error("ProjectileTable row " + Str(key) + ": MoveSpeed must be above 0");
         if (row->ProjectilePrefab().empty())
             report.Error("ProjectileTable row " + Str(key) + " has no ProjectilePrefab");
     }
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

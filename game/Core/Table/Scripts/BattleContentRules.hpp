@@ -16,4 +16,4 @@ private:
     static void CheckAttacks(const ContentSet& set, ContentReport& report);
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -1,5 +1,6 @@
 #include "Core/Table/Scripts/CollectionContentRules.hpp"
 #include "Common/Enums/EnumRange.hpp"
+#include "Core/Table/Scripts/DungeonContentRules.hpp"
 #include "Core/Table/Tables/Dungeon_SkillTable.hpp"
 #include "Core/Table/Tables/Dungeon_UnitTable.hpp"
 #include "Core/Table/Tables/EntitySkillTable.hpp"
@@ -8,7 +9,6 @@
 #include "Core/Table/Tables/SkillUpgradeTable.hpp"
 #include "Core/Table/Tables/UnitTable.hpp"
 #include "Core/Table/Tables/UnitUpgradeTable.hpp"
-#include "Core/Table/Scripts/DungeonContentRules.hpp"
 #include <algorithm>
 #include <set>
 #include <string>
@@ -27,8 +27,8 @@ std::string Str(int value) { return std::to_string(value); }
 
 // Rows id x 100 + level for levels 0..top without gaps, and none above: a level-up never reads a missing row.
 template <class TUpgradeTable, class GetOwner, class GetAttack>
-void CheckUpgradeRows(const char* tableName, const TUpgradeTable& upgrades, const EntitySkillTable& attacks, int id,
-                      GetOwner owner, GetAttack attack, ContentReport& report) {
+void CheckUpgradeRows(const char* tableName, const TUpgradeTable& upgrades, const EntitySkillTable& attacks,
+                      int id, GetOwner owner, GetAttack attack, ContentReport& report) {
     int top = -1;
     while (top + 1 < 100 && upgrades.GetData(id * 100 + top + 1)) ++top;
     if (top < 0) {
@@ -37,8 +37,8 @@ void CheckUpgradeRows(const char* tableName, const TUpgradeTable& upgrades, cons
     }
     for (int level = top + 1; level < 100; ++level)
         if (upgrades.GetData(id * 100 + level))
-            report.Error(std::string(tableName) + " row " + Str(id * 100 + level) + " follows a gap after level " +
-                         Str(top) + ": levels must run from 0 without gaps");
+            report.Error(std::string(tableName) + " row " + Str(id * 100 + level) +
+                         " follows a gap after level " + Str(top) + ": levels must run from 0 without gaps");
     for (int level = 0; level <= top; ++level) {
         const auto* row = upgrades.GetData(id * 100 + level);
         const std::string where = std::string(tableName) + " row " + Str(id * 100 + level);
@@ -62,8 +62,8 @@ void CheckShards(const char* tableName, const TTable& table, const std::vector<i
         }
         const int shard = firstShard + static_cast<int>(i);
         if (static_cast<int>(row->Shard()) != shard)
-            report.Error(std::string(tableName) + " row " + Str(ids[i]) + ": Shard must be " + Str(shard) + " (" +
-                         std::string(Enums::EnumRange::NameOf(Enums::ECurrencyType(shard))) + ")");
+            report.Error(std::string(tableName) + " row " + Str(ids[i]) + ": Shard must be " + Str(shard) +
+                         " (" + std::string(Enums::EnumRange::NameOf(Enums::ECurrencyType(shard))) + ")");
         if (row->Rarity() == Enums::ERarityType::None)
             report.Error(std::string(tableName) + " row " + Str(ids[i]) + " has no rarity");
     }
@@ -73,7 +73,7 @@ void CheckShards(const char* tableName, const TTable& table, const std::vector<i
                          " is not one of the game's ids (no shard currency is kept for it)");
 }
 
-}  // namespace
+} // namespace
 
 void CollectionContentRules::Check(const ContentSet& set, ContentReport& report) {
     CheckSkills(set, report);
@@ -124,7 +124,8 @@ void CollectionContentRules::CheckDraws(const ContentSet& set, ContentReport& re
             total += row->RateList()[r] > 0 ? row->RateList()[r] : 0;
             if (row->RateList()[r] > 0) drawable.insert(static_cast<int>(r));
         }
-        if (total <= 0) report.Error("GachaWeight_SkillUnitTable row " + Str(level) + " has no positive weight");
+        if (total <= 0)
+            report.Error("GachaWeight_SkillUnitTable row " + Str(level) + " has no positive weight");
     }
     std::set<int> skillRarities, unitRarities;
     for (const auto& row : set.Get<SkillTable>().DataList())
@@ -135,8 +136,9 @@ void CollectionContentRules::CheckDraws(const ContentSet& set, ContentReport& re
         const std::string name(Enums::EnumRange::NameOf(Enums::ERarityType(rarity)));
         if (!skillRarities.count(rarity))
             report.Error("the draws can give a " + name + " skill, but no skill is " + name);
-        if (!unitRarities.count(rarity)) report.Error("the draws can give a " + name + " unit, but no unit is " + name);
+        if (!unitRarities.count(rarity))
+            report.Error("the draws can give a " + name + " unit, but no unit is " + name);
     }
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -42,8 +42,8 @@ constexpr const char* HeroChances[] = {
     "_critChance",        "_stunChance",  "_doubleAttackChance", "_multiAttackChance",
     "_instantKillChance", "_blockChance", "_dodgeChance",        "_luck"};
 
-std::optional<double> Number(const nlohmann::ordered_json& doc, std::string_view name, const std::string& where,
-                             ContentReport& report) {
+std::optional<double> Number(const nlohmann::ordered_json& doc, std::string_view name,
+                             const std::string& where, ContentReport& report) {
     auto it = doc.find(name);
     if (it == doc.end() || !it->is_number()) {
         report.Error(where + ": \"" + std::string(name) + "\" must be a number");
@@ -61,7 +61,8 @@ struct Point {
     double X = 0, Y = 0;
 };
 
-std::optional<Point> ReadPoint(const nlohmann::ordered_json& value, const std::string& where, ContentReport& report) {
+std::optional<Point> ReadPoint(const nlohmann::ordered_json& value, const std::string& where,
+                               ContentReport& report) {
     if (!value.is_object()) {
         report.Error(where + " must be a point {\"x\", \"y\", \"z\"}");
         return std::nullopt;
@@ -74,12 +75,14 @@ std::optional<Point> ReadPoint(const nlohmann::ordered_json& value, const std::s
 
 void CheckInField(const nlohmann::ordered_json& value, const std::string& where, ContentReport& report) {
     auto point = ReadPoint(value, where, report);
-    if (point && (point->X < FieldMinX || point->X > FieldMaxX || point->Y < FieldMinY || point->Y > FieldMaxY))
+    if (point &&
+        (point->X < FieldMinX || point->X > FieldMaxX || point->Y < FieldMinY || point->Y > FieldMaxY))
         report.Error(where + " (" + std::to_string(point->X) + ", " + std::to_string(point->Y) +
                      ") lies outside the field");
 }
 
-const nlohmann::ordered_json* RequireConfig(const ContentSet& set, std::string_view name, ContentReport& report) {
+const nlohmann::ordered_json* RequireConfig(const ContentSet& set, std::string_view name,
+                                            ContentReport& report) {
     const auto* config = set.Config(name);
     if (!config)
         report.Error("Config/" + std::string(name) + " is missing");
@@ -94,18 +97,14 @@ const nlohmann::ordered_json* RequireConfig(const ContentSet& set, std::string_v
 std::optional<double> MaxRoll(const EquipmentStatData& row, int maxItemLevel) {
     const double spread = std::max(row.RandomMin(), row.RandomMax());
     switch (row.GrowthType()) {
-        case 0:
-            return std::max(0.0, row.BaseValue() * (1.0 + row.LevelValue() * maxItemLevel) * spread);
-        case 2:
-            return std::max(0.0, row.BaseValue() * std::pow(row.LevelValue(), maxItemLevel - 1) * spread);
-        case 1:
-            return std::nullopt;  // relative to the worn item: it can climb without end
-        default:
-            return 0.0;
+    case 0: return std::max(0.0, row.BaseValue() * (1.0 + row.LevelValue() * maxItemLevel) * spread);
+    case 2: return std::max(0.0, row.BaseValue() * std::pow(row.LevelValue(), maxItemLevel - 1) * spread);
+    case 1: return std::nullopt; // relative to the worn item: it can climb without end
+    default: return 0.0;
     }
 }
 
-}  // namespace
+} // namespace
 
 void ConfigContentRules::Check(const ContentSet& set, ContentReport& report) {
     CheckHero(set, report);
@@ -139,10 +138,12 @@ void ConfigContentRules::CheckHero(const ContentSet& set, ContentReport& report)
         report.Error(where + ": _critDamage is the whole critical multiplier and must be 1 or more");
     if (auto health = Number(*hero, "_health", where, report); health && *health <= 0)
         report.Error(where + ": _health must be above 0");
-    if (auto cooldown = Number(*hero, "_skillCooldown", where, report)) CheckSkillCooldown(set, *cooldown, report);
+    if (auto cooldown = Number(*hero, "_skillCooldown", where, report))
+        CheckSkillCooldown(set, *cooldown, report);
 }
 
-void ConfigContentRules::CheckSkillCooldown(const ContentSet& set, double baseCooldown, ContentReport& report) {
+void ConfigContentRules::CheckSkillCooldown(const ContentSet& set, double baseCooldown,
+                                            ContentReport& report) {
     int maxItemLevel = 1;
     for (const auto& row : set.Get<ForgeWeight_LevelTable>().DataList())
         if (row) maxItemLevel = std::max(maxItemLevel, row->MaxLevel());
@@ -160,16 +161,16 @@ void ConfigContentRules::CheckSkillCooldown(const ContentSet& set, double baseCo
                 if (!row || row->StatType() != Enums::EStatType::SkillCooldown) continue;
                 auto roll = MaxRoll(*row, maxItemLevel);
                 if (!roll) {
-                    report.Error(
-                        "EquipmentStatTable row " + std::to_string(id) +
-                        ": SkillCooldown must not grow by the relative rule 1, or the summed cooldown is unbounded");
+                    report.Error("EquipmentStatTable row " + std::to_string(id) +
+                                 ": SkillCooldown must not grow by the relative rule 1, or the summed "
+                                 "cooldown is unbounded");
                     return;
                 }
                 double& best = row->ModifierType() == Enums::EModifierType::Add ? bestAdd : bestMultiple;
                 best = std::max(best, *roll * maxRarity);
             }
         }
-        added += bestAdd;  // one item per slot carries at most one row of each kind
+        added += bestAdd; // one item per slot carries at most one row of each kind
         multiplied += bestMultiple;
     }
     const double total = std::max(0.0, baseCooldown + added) * (1.0 + multiplied);
@@ -181,10 +182,12 @@ void ConfigContentRules::CheckSkillCooldown(const ContentSet& set, double baseCo
 void ConfigContentRules::CheckCombatPower(const ContentSet& set, ContentReport& report) {
     const auto* config = RequireConfig(set, "CombatPowerConfig", report);
     if (!config) return;
-    for (const char* name : {"AtkWeight", "SkillWeight", "UnitWeight", "IKWeight", "DefWeight", "DefConstant"})
+    for (const char* name :
+         {"AtkWeight", "SkillWeight", "UnitWeight", "IKWeight", "DefWeight", "DefConstant"})
         if (auto value = Number(*config, name, "Config/CombatPowerConfig", report); value && *value < 0)
             report.Error(std::string("Config/CombatPowerConfig: ") + name + " must not be negative");
-    if (auto constant = Number(*config, "DefConstant", "Config/CombatPowerConfig", report); constant && *constant <= 0)
+    if (auto constant = Number(*config, "DefConstant", "Config/CombatPowerConfig", report);
+        constant && *constant <= 0)
         report.Error("Config/CombatPowerConfig: DefConstant must be above 0 (it divides)");
 }
 
@@ -194,8 +197,10 @@ void ConfigContentRules::CheckSpawnPoints(const ContentSet& set, ContentReport& 
         const auto* config = RequireConfig(set, name, report);
         if (!config) continue;
         const std::string where = std::string("Config/") + name;
-        CheckInField(config->value("HeroSpawnPoint", nlohmann::ordered_json()), where + " HeroSpawnPoint", report);
-        CheckInField(config->value("EnemySpawnPoint", nlohmann::ordered_json()), where + " EnemySpawnPoint", report);
+        CheckInField(config->value("HeroSpawnPoint", nlohmann::ordered_json()), where + " HeroSpawnPoint",
+                     report);
+        CheckInField(config->value("EnemySpawnPoint", nlohmann::ordered_json()), where + " EnemySpawnPoint",
+                     report);
         auto units = config->find("UnitSpawnPoints");
         if (units == config->end() || !units->is_array()) {
             report.Error(where + ": \"UnitSpawnPoints\" must be a list of points");
@@ -213,7 +218,8 @@ void ConfigContentRules::CheckSpawnPoints(const ContentSet& set, ContentReport& 
         auto w = Number(box, "width", where + " EnemySpawnBoundary", report),
              h = Number(box, "height", where + " EnemySpawnBoundary", report);
         if (x && y && w && h &&
-            (*w < 0 || *h < 0 || *x < FieldMinX || *y < FieldMinY || *x + *w > FieldMaxX || *y + *h > FieldMaxY))
+            (*w < 0 || *h < 0 || *x < FieldMinX || *y < FieldMinY || *x + *w > FieldMaxX ||
+             *y + *h > FieldMaxY))
             report.Error(where + ": EnemySpawnBoundary must be a rectangle inside the field");
     }
 }
@@ -244,4 +250,4 @@ void ConfigContentRules::CheckDungeonConfigs(const ContentSet& set, ContentRepor
     }
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -34,4 +34,4 @@ ContentReport ContentChecker::CheckFolder(const std::filesystem::path& assetRoot
     }
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -14,7 +14,9 @@ public:
     explicit ContentChecker(const ContentSet& set) : _set(set) {}
 
     // Also checks template paths when given the game's template registry.
-    void SetTemplateLookup(ResourceContentRules::TemplateExists templates) { _templates = std::move(templates); }
+    void SetTemplateLookup(ResourceContentRules::TemplateExists templates) {
+        _templates = std::move(templates);
+    }
 
     ContentReport Check() const;
 
@@ -26,4 +28,4 @@ private:
     ResourceContentRules::TemplateExists _templates;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

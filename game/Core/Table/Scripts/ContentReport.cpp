@@ -9,4 +9,4 @@ std::string ContentReport::ToString() const {
     return text;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -21,4 +21,4 @@ private:
     std::vector<std::string> _notes;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -10,7 +10,7 @@ void ReadInto(ContentSet::Documents& documents, const Engine::Assets& assets, co
     if (auto document = assets.LoadJson(path)) documents[path] = std::move(*document);
 }
 
-}  // namespace
+} // namespace
 
 ContentSet::Documents ContentSet::ReadDocuments(const std::filesystem::path& root) {
     Engine::Assets assets(root);
@@ -36,8 +36,9 @@ ContentSet::ContentSet(Documents documents, std::filesystem::path root)
     // The documents outlive the tables, so the loader hands them out without copying.
     _tables = TableSystem::LoadSet(set->second, TableSystem::TableSetPath, [this](const std::string& path) {
         auto it = _documents.find(path);
-        return it == _documents.end() ? nullptr
-                                      : std::shared_ptr<const nlohmann::ordered_json>(&it->second, [](const auto*) {});
+        return it == _documents.end()
+                   ? nullptr
+                   : std::shared_ptr<const nlohmann::ordered_json>(&it->second, [](const auto*) {});
     });
 }
 
@@ -46,4 +47,4 @@ const nlohmann::ordered_json* ContentSet::Config(std::string_view name) const {
     return it == _documents.end() ? nullptr : &it->second;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

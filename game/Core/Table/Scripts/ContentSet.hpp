@@ -1,10 +1,10 @@
 #pragma once
 #include "Core/Table/Scripts/Tables.hpp"
-#include <nlohmann/json.hpp>
 #include <array>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -39,7 +39,8 @@ public:
     template <class T>
     const T& Get() const {
         const T* table = _tables->GetTable<T>();
-        if (!table) throw std::runtime_error("[ContentSet] the table set has no " + std::string(T().TypeName()));
+        if (!table)
+            throw std::runtime_error("[ContentSet] the table set has no " + std::string(T().TypeName()));
         return *table;
     }
 
@@ -55,4 +56,4 @@ private:
     std::filesystem::path _root;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

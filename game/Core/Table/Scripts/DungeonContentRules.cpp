@@ -30,10 +30,10 @@ int IntField(const nlohmann::ordered_json* config, const char* name, int fallbac
 
 // Level rows keyed config Id + level, levels from 1 without gaps, each naming an existing enemy.
 template <class TLevelTable>
-void CheckLevelRows(const char* tableName, const TLevelTable& table, const ContentSet& set, const char* configName,
-                    ContentReport& report) {
+void CheckLevelRows(const char* tableName, const TLevelTable& table, const ContentSet& set,
+                    const char* configName, ContentReport& report) {
     const int id = IntField(set.Config(configName), "Id", -1);
-    if (id < 0) return;  // the config rules report the missing config
+    if (id < 0) return; // the config rules report the missing config
     const int top = DungeonContentRules::TopLevel(table, set, configName);
     if (top == 0) report.Error(std::string(tableName) + " has no level-1 row (key " + Str(id + 1) + ")");
     const auto& enemies = set.Get<EnemyTable>();
@@ -52,7 +52,7 @@ void CheckLevelRows(const char* tableName, const TLevelTable& table, const Conte
     }
 }
 
-}  // namespace
+} // namespace
 
 int DungeonContentRules::ConfigId(const ContentSet& set, std::string_view configName) {
     return IntField(set.Config(configName), "Id", -1);
@@ -74,7 +74,8 @@ void DungeonContentRules::CheckDungeonRows(const ContentSet& set, ContentReport&
             report.Error("DungeonTable has no row for " + name);
             continue;
         }
-        if (row->Type() != kind.Type) report.Error("DungeonTable row " + Str(type) + ": Type must be " + name);
+        if (row->Type() != kind.Type)
+            report.Error("DungeonTable row " + Str(type) + ": Type must be " + name);
         const auto* config = set.Config(kind.Config);
         const int ticket = IntField(config, "RequiredCurrencyType", -1);
         const int amount = IntField(config, "RequiredCurrencyAmount", -1);
@@ -88,7 +89,8 @@ void DungeonContentRules::CheckDungeonRows(const ContentSet& set, ContentReport&
     }
     const int skillId = ConfigId(set, "DungeonSkillConfig");
     const int unitId = ConfigId(set, "DungeonUnitConfig");
-    if (skillId >= 0 && skillId == unitId) report.Error("DungeonSkillConfig and DungeonUnitConfig have the same Id");
+    if (skillId >= 0 && skillId == unitId)
+        report.Error("DungeonSkillConfig and DungeonUnitConfig have the same Id");
 }
 
 void DungeonContentRules::CheckSkillLevels(const ContentSet& set, ContentReport& report) {
@@ -106,4 +108,4 @@ void DungeonContentRules::CheckUnitLevels(const ContentSet& set, ContentReport& 
             report.Error("Dungeon_UnitTable row " + Str(key) + ": AtkMultiplier must be above 0");
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

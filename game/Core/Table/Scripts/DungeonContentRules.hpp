@@ -28,4 +28,4 @@ private:
     static void CheckUnitLevels(const ContentSet& set, ContentReport& report);
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -17,7 +17,7 @@ namespace Brimhold {
 
 namespace {
 
-constexpr int ForgedSlotCount = 7;  // Weapon..Pendant; wings are never forged
+constexpr int ForgedSlotCount = 7; // Weapon..Pendant; wings are never forged
 constexpr int ShopWidgetCount = 6;
 
 std::string Str(int value) { return std::to_string(value); }
@@ -28,7 +28,7 @@ std::string NameOf(E value) {
     return name.empty() ? std::to_string(static_cast<int>(value)) : std::string(name);
 }
 
-}  // namespace
+} // namespace
 
 void EconomyContentRules::Check(const ContentSet& set, ContentReport& report) {
     CheckCurrencies(set, report);
@@ -46,11 +46,13 @@ void EconomyContentRules::CheckCurrencies(const ContentSet& set, ContentReport& 
         const int number = static_cast<int>(entry.Value);
         const CurrencyData* row = currencies.GetData(number);
         if (!row) {
-            report.Error("CurrencyTable has no row for " + std::string(entry.Name) + " (" + Str(number) + ")");
+            report.Error("CurrencyTable has no row for " + std::string(entry.Name) + " (" + Str(number) +
+                         ")");
             continue;
         }
         if (row->Id() != number || row->Currency() != entry.Value)
-            report.Error("CurrencyTable row " + Str(number) + ": Id and Currency must both be " + Str(number));
+            report.Error("CurrencyTable row " + Str(number) + ": Id and Currency must both be " +
+                         Str(number));
         if (row->IconImage().empty()) report.Error("CurrencyTable row " + Str(number) + " has no IconImage");
     }
 }
@@ -119,7 +121,8 @@ void EconomyContentRules::CheckRarities(const ContentSet& set, ContentReport& re
         }
         if (static_cast<int>(row->Rarity()) != r) report.Error(where + ": Rarity must be " + Str(r));
         if (row->RarityValue() <= 0) report.Error(where + ": RarityValue must be above 0");
-        if (row->StatChance() < 0 || row->StatChance() > 1) report.Error(where + ": StatChance must be within [0, 1]");
+        if (row->StatChance() < 0 || row->StatChance() > 1)
+            report.Error(where + ": StatChance must be within [0, 1]");
         if (!std::regex_match(row->ColorCode(), colour))
             report.Error(where + ": ColorCode \"" + row->ColorCode() + "\" is not an HTML colour (#RRGGBB)");
     }
@@ -135,13 +138,15 @@ void EconomyContentRules::CheckForgeLevels(const ContentSet& set, ContentReport&
         const ForgeLevelData* row = levels.GetData(level);
         const std::string where = "ForgeLevelTable level " + Str(level);
         if (!row) {
-            report.Error("ForgeLevelTable levels must run from 0 without gaps; level " + Str(level) + " is missing");
+            report.Error("ForgeLevelTable levels must run from 0 without gaps; level " + Str(level) +
+                         " is missing");
             continue;
         }
         const bool hasNext = levels.GetData(level + 1) != nullptr;
         if (hasNext && (row->UpgradeCost() <= 0 || row->UpgradeCount() <= 0 || row->UpgradeDuration() <= 0))
-            report.Error(where +
-                         ": a level with a next level needs UpgradeCost, UpgradeCount and UpgradeDuration above 0");
+            report.Error(
+                where +
+                ": a level with a next level needs UpgradeCost, UpgradeCount and UpgradeDuration above 0");
         const ForgeWeight_RarityData* weights = rarityWeights.GetData(row->Weight_rarity());
         if (!weights) {
             report.Error(where + ": Weight_rarity " + Str(row->Weight_rarity()) +
@@ -150,7 +155,8 @@ void EconomyContentRules::CheckForgeLevels(const ContentSet& set, ContentReport&
             int total = 0;
             for (int w : weights->RateList()) total += w > 0 ? w : 0;
             if (total <= 0)
-                report.Error("ForgeWeight_RarityTable row " + Str(row->Weight_rarity()) + " has no positive weight");
+                report.Error("ForgeWeight_RarityTable row " + Str(row->Weight_rarity()) +
+                             " has no positive weight");
         }
         const ForgeWeight_LevelData* items = itemLevels.GetData(level);
         if (!items)
@@ -197,4 +203,4 @@ void EconomyContentRules::CheckShop(const ContentSet& set, ContentReport& report
     }
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

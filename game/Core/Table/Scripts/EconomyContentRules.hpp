@@ -19,4 +19,4 @@ private:
     static void CheckShop(const ContentSet& set, ContentReport& report);
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -15,14 +15,14 @@ namespace {
 
 constexpr int MinDailyMissions = 6;
 constexpr int MinGuideMissions = 30;
-constexpr int DrawCost = 50;     // stones for one draw of five
-constexpr int EarlyStage = 201;  // the first slots open before stage 2 wave 1
+constexpr int DrawCost = 50;    // stones for one draw of five
+constexpr int EarlyStage = 201; // the first slots open before stage 2 wave 1
 
 std::string Str(int value) { return std::to_string(value); }
 
 std::string Name(Enums::ECurrencyType currency) { return std::string(Enums::EnumRange::NameOf(currency)); }
 
-}  // namespace
+} // namespace
 
 void ProgressContentRules::Check(const ContentSet& set, ContentReport& report) {
     CheckUnlocks(set, report);
@@ -40,13 +40,14 @@ void ProgressContentRules::CheckUnlocks(const ContentSet& set, ContentReport& re
             continue;
         }
         if (row->ContentsType() != entry.Value)
-            report.Error("ContentsUnlockTable row " + std::string(entry.Name) + ": ContentsType differs from the key");
+            report.Error("ContentsUnlockTable row " + std::string(entry.Name) +
+                         ": ContentsType differs from the key");
     }
     for (auto first : {Enums::EUnlockType::SkillSlot1Open, Enums::EUnlockType::UnitSlot1Open}) {
         const ContentsUnlockData* row = unlocks.GetData(static_cast<int>(first));
         const bool early =
-            row &&
-            ((row->Condition() == Enums::EContentsCondition::Stage && row->Count() <= EarlyStage) || row->Count() <= 0);
+            row && ((row->Condition() == Enums::EContentsCondition::Stage && row->Count() <= EarlyStage) ||
+                    row->Count() <= 0);
         if (row && !early)
             report.Error("the rule of " + std::string(Enums::EnumRange::NameOf(first)) +
                          " must open early (by stage 2-1), so that the first skill and unit can be slotted");
@@ -57,29 +58,32 @@ void ProgressContentRules::CheckMissions(const ContentSet& set, ContentReport& r
     const auto& daily = set.Get<DailyMissionTable>();
     const auto& guide = set.Get<GuideMissionTable>();
     if (static_cast<int>(daily.GetKeys().size()) < MinDailyMissions)
-        report.Error("DailyMissionTable has " + Str(static_cast<int>(daily.GetKeys().size())) + " missions; at least " +
-                     Str(MinDailyMissions) + " are needed");
+        report.Error("DailyMissionTable has " + Str(static_cast<int>(daily.GetKeys().size())) +
+                     " missions; at least " + Str(MinDailyMissions) + " are needed");
     for (int key : daily.GetKeys()) {
         const DailyMissionData* row = daily.GetData(key);
         if (row->TargetCount() <= 0 || row->RewardAmount() <= 0)
-            report.Error("DailyMissionTable row " + Str(key) + ": TargetCount and RewardAmount must be above 0");
+            report.Error("DailyMissionTable row " + Str(key) +
+                         ": TargetCount and RewardAmount must be above 0");
     }
     const int guideCount = static_cast<int>(guide.GetKeys().size());
     if (guideCount < MinGuideMissions)
-        report.Error("GuideMissionTable has " + Str(guideCount) + " missions; at least " + Str(MinGuideMissions) +
-                     " are needed");
+        report.Error("GuideMissionTable has " + Str(guideCount) + " missions; at least " +
+                     Str(MinGuideMissions) + " are needed");
     for (int index = 0; index < guideCount; ++index) {
         const GuideMissionData* row = guide.GetData(index);
         if (!row) {
-            report.Error(
-                "GuideMissionTable keys must run from 0 without gaps (the guide line ends at the first missing index " +
-                Str(index) + ")");
+            report.Error("GuideMissionTable keys must run from 0 without gaps (the guide line ends at the "
+                         "first missing index " +
+                         Str(index) + ")");
             break;
         }
         if (row->TargetCount() <= 0 || row->RewardAmount() <= 0)
-            report.Error("GuideMissionTable row " + Str(index) + ": TargetCount and RewardAmount must be above 0");
+            report.Error("GuideMissionTable row " + Str(index) +
+                         ": TargetCount and RewardAmount must be above 0");
         if (row->MissionType() == Enums::EMissionType::UpgradeResearch)
-            report.Error("GuideMissionTable row " + Str(index) + " waits for UpgradeResearch, which is never counted");
+            report.Error("GuideMissionTable row " + Str(index) +
+                         " waits for UpgradeResearch, which is never counted");
     }
 }
 
@@ -110,4 +114,4 @@ void ProgressContentRules::CheckEarnable(const ContentSet& set, ContentReport& r
     }
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

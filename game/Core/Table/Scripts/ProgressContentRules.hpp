@@ -15,4 +15,4 @@ private:
     static void CheckEarnable(const ContentSet& set, ContentReport& report);
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -52,7 +52,8 @@ void CollectTables(const ContentSet& set, std::vector<Reference>& out) {
         if (!r) continue;
         Add(out, Kind::Sprite, r->Sprite(), Row("EquipmentTable", r->Id(), "Sprite"));
         if (!r->Sprite().empty())
-            Add(out, Kind::Sprite, r->Sprite() + "_outfit", Row("EquipmentTable", r->Id(), "Sprite + _outfit"));
+            Add(out, Kind::Sprite, r->Sprite() + "_outfit",
+                Row("EquipmentTable", r->Id(), "Sprite + _outfit"));
     }
     for (const auto& r : set.Get<SkillTable>().DataList())
         if (r) Add(out, Kind::Sprite, r->SpriteImage(), Row("SkillTable", r->Id(), "SpriteImage"));
@@ -76,7 +77,8 @@ void CollectProjectiles(const ContentSet& set, std::vector<Reference>& out) {
     int basicProjectile = -1;
     if (const auto* hero = set.Config("HeroConfig");
         hero && hero->contains("BasicEntitySkillId") && (*hero)["BasicEntitySkillId"].is_number_integer())
-        if (const auto* attack = set.Get<EntitySkillTable>().GetData((*hero)["BasicEntitySkillId"].get<int>()))
+        if (const auto* attack =
+                set.Get<EntitySkillTable>().GetData((*hero)["BasicEntitySkillId"].get<int>()))
             basicProjectile = attack->ProjectileId();
     for (const auto& r : set.Get<ProjectileTable>().DataList()) {
         if (!r) continue;
@@ -86,7 +88,8 @@ void CollectProjectiles(const ContentSet& set, std::vector<Reference>& out) {
                 Add(out, Kind::Template, r->ProjectilePrefab() + colour,
                     Row("ProjectileTable", r->Id(), "ProjectilePrefab + colour"));
         } else {
-            Add(out, Kind::Template, r->ProjectilePrefab(), Row("ProjectileTable", r->Id(), "ProjectilePrefab"));
+            Add(out, Kind::Template, r->ProjectilePrefab(),
+                Row("ProjectileTable", r->Id(), "ProjectilePrefab"));
         }
         Add(out, Kind::Template, r->HitEffect(), Row("ProjectileTable", r->Id(), "HitEffect"));
         Add(out, Kind::Sound, r->Sfx(), Row("ProjectileTable", r->Id(), "Sfx"));
@@ -98,7 +101,8 @@ void CollectConfigsAndIcons(const ContentSet& set, std::vector<Reference>& out) 
         const auto* doc = set.Config(config);
         for (const char* field : {"ThumnailSprite", "DifficultySprite"})
             if (doc && doc->contains(field) && (*doc)[field].is_string())
-                Add(out, Kind::Sprite, (*doc)[field].get<std::string>(), std::string("Config/") + config + " " + field);
+                Add(out, Kind::Sprite, (*doc)[field].get<std::string>(),
+                    std::string("Config/") + config + " " + field);
     }
     // Paths that the icon code builds from enum names.
     for (const auto& slot : Enums::EnumRange::Entries<Enums::EEquipmentSlotType>())
@@ -120,18 +124,14 @@ bool FolderHasFile(const std::filesystem::path& folder, const KindInfo& info) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::string_view ResourceContentRules::KindName(Kind kind) {
     switch (kind) {
-        case Kind::Sprite:
-            return "sprite";
-        case Kind::Rig:
-            return "rig";
-        case Kind::Sound:
-            return "sound";
-        case Kind::Template:
-            return "template";
+    case Kind::Sprite: return "sprite";
+    case Kind::Rig: return "rig";
+    case Kind::Sound: return "sound";
+    case Kind::Template: return "template";
     }
     return "?";
 }
@@ -144,7 +144,8 @@ std::vector<Reference> ResourceContentRules::Collect(const ContentSet& set) {
     return out;
 }
 
-void ResourceContentRules::Check(const ContentSet& set, ContentReport& report, const TemplateExists& templates) {
+void ResourceContentRules::Check(const ContentSet& set, ContentReport& report,
+                                 const TemplateExists& templates) {
     const auto references = Collect(set);
     for (const auto& ref : references)
         if (!Engine::Assets::IsValidResourcePath(ref.Path))
@@ -162,11 +163,12 @@ void ResourceContentRules::Check(const ContentSet& set, ContentReport& report, c
             report.Error(ref.Where + ": no template is registered at \"" + ref.Path + "\"");
     }
     if (!templates)
-        report.Note(std::to_string(templateCount) + " template paths are registered by code and were not checked here");
+        report.Note(std::to_string(templateCount) +
+                    " template paths are registered by code and were not checked here");
 }
 
-void ResourceContentRules::CheckFiles(const ContentSet& set, const std::vector<Reference>& references, Kind kind,
-                                      ContentReport& report) {
+void ResourceContentRules::CheckFiles(const ContentSet& set, const std::vector<Reference>& references,
+                                      Kind kind, ContentReport& report) {
     const KindInfo* info = nullptr;
     for (const auto& candidate : FileKinds)
         if (candidate.Type == kind) info = &candidate;
@@ -174,8 +176,9 @@ void ResourceContentRules::CheckFiles(const ContentSet& set, const std::vector<R
     for (const auto& ref : references) count += ref.Type == kind;
     if (count == 0) return;
     if (!FolderHasFile(set.Root() / info->Folder, *info)) {
-        report.Note("no " + std::string(KindName(kind)) + " file exists under " + (set.Root() / info->Folder).string() +
-                    " yet: " + std::to_string(count) + " " + std::string(KindName(kind)) + " paths were not checked");
+        report.Note("no " + std::string(KindName(kind)) + " file exists under " +
+                    (set.Root() / info->Folder).string() + " yet: " + std::to_string(count) + " " +
+                    std::string(KindName(kind)) + " paths were not checked");
         return;
     }
     const Engine::Assets assets(set.Root());
@@ -186,7 +189,8 @@ void ResourceContentRules::CheckFiles(const ContentSet& set, const std::vector<R
     };
     for (const auto& ref : references)
         if (ref.Type == kind && Engine::Assets::IsValidResourcePath(ref.Path) && !exists(ref.Path))
-            report.Error(ref.Where + ": the " + std::string(KindName(kind)) + " \"" + ref.Path + "\" does not exist");
+            report.Error(ref.Where + ": the " + std::string(KindName(kind)) + " \"" + ref.Path +
+                         "\" does not exist");
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -16,7 +16,7 @@ public:
     struct Reference {
         Kind Type;
         std::string Path;
-        std::string Where;  // "EquipmentTable row 10100 Sprite"
+        std::string Where; // "EquipmentTable row 10100 Sprite"
     };
 
     // Whether a template (a code-registered builder) exists at a resource path.
@@ -36,4 +36,4 @@ private:
                            ContentReport& report);
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

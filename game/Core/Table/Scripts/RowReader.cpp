@@ -9,10 +9,13 @@ namespace Brimhold {
 RowReader::RowReader(const nlohmann::ordered_json& row, std::string_view source, std::size_t index,
                      std::string_view key)
     : _row(row), _source(source), _index(index), _key(key) {
-    if (!_row.is_object()) throw std::runtime_error("[TableData] " + Where() + ": a row must be a JSON object");
+    if (!_row.is_object())
+        throw std::runtime_error("[TableData] " + Where() + ": a row must be a JSON object");
 }
 
-std::string RowReader::Where() const { return _source + ", row " + std::to_string(_index) + " (key \"" + _key + "\")"; }
+std::string RowReader::Where() const {
+    return _source + ", row " + std::to_string(_index) + " (key \"" + _key + "\")";
+}
 
 void RowReader::Fail(std::string_view column, std::string_view problem) const {
     throw std::runtime_error("[TableData] " + Where() + ", column \"" + std::string(column) +
@@ -88,8 +91,9 @@ std::vector<float> RowReader::FloatList(std::string_view column) {
 void RowReader::Finish() const {
     for (const auto& [name, value] : _row.items()) {
         (void)value;
-        if (std::find(_read.begin(), _read.end(), name) == _read.end()) Fail(name, "is not a column of this table");
+        if (std::find(_read.begin(), _read.end(), name) == _read.end())
+            Fail(name, "is not a column of this table");
     }
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -1,7 +1,7 @@
 #pragma once
 #include "Common/Enums/EnumRange.hpp"
-#include <nlohmann/json.hpp>
 #include <cstddef>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +14,8 @@ namespace Brimhold {
 // index and key) and the column, so a broken edit is reported where it was made.
 class RowReader {
 public:
-    RowReader(const nlohmann::ordered_json& row, std::string_view source, std::size_t index, std::string_view key);
+    RowReader(const nlohmann::ordered_json& row, std::string_view source, std::size_t index,
+              std::string_view key);
 
     int Int(std::string_view column);
     float Float(std::string_view column);
@@ -65,4 +66,4 @@ private:
     std::vector<std::string> _read;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -7,7 +7,7 @@ namespace Brimhold {
 namespace {
 // The white space that a .NET-style integer parse allows around the digits.
 bool IsKeySpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-}  // namespace
+} // namespace
 
 bool Table<>::TryParseIntKey(std::string_view text, int& key) {
     std::size_t begin = 0;
@@ -39,8 +39,9 @@ void Table<>::ReportMissingLists() {
 }
 
 void Table<>::ReportLengthMismatch(std::size_t keyCount, std::size_t rowCount) {
-    Report("[Table.Load] keyList와 dataList의 크기가 일치하지 않습니다. Table Type: " + std::string(TypeName()) +
-           ", keyList.Count: " + std::to_string(keyCount) + ", dataList.Count: " + std::to_string(rowCount));
+    Report(
+        "[Table.Load] keyList와 dataList의 크기가 일치하지 않습니다. Table Type: " + std::string(TypeName()) +
+        ", keyList.Count: " + std::to_string(keyCount) + ", dataList.Count: " + std::to_string(rowCount));
 }
 
 void Table<>::Report(std::string message) {
@@ -51,4 +52,4 @@ void Table<>::Report(std::string message) {
     Engine::Log::Error(_loadError);
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

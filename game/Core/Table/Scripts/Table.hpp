@@ -1,8 +1,8 @@
 #pragma once
 #include "Core/Table/Scripts/RowReader.hpp"
-#include <nlohmann/json.hpp>
 #include <cstddef>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -107,8 +107,9 @@ public:
 
     void ReadAsset(const nlohmann::ordered_json& asset, const std::string& source) override {
         if (!asset.is_object())
-            throw std::runtime_error("[TableData] " + source +
-                                     ": a table file must be a JSON object with \"keyList\" and \"dataList\"");
+            throw std::runtime_error(
+                "[TableData] " + source +
+                ": a table file must be a JSON object with \"keyList\" and \"dataList\"");
         SetSource(source);
         _keyList = ReadKeyList(asset, source);
         _dataList = ReadDataList(asset, source);
@@ -138,7 +139,8 @@ private:
                                                   const std::string& source) {
         auto it = asset.find(name);
         if (it == asset.end() || it->is_null()) return nullptr;
-        if (!it->is_array()) throw std::runtime_error("[TableData] " + source + ": \"" + name + "\" must be a list");
+        if (!it->is_array())
+            throw std::runtime_error("[TableData] " + source + ": \"" + name + "\" must be a list");
         return &*it;
     }
 
@@ -157,7 +159,8 @@ private:
         return keys;
     }
 
-    std::optional<std::vector<Row>> ReadDataList(const nlohmann::ordered_json& asset, const std::string& source) {
+    std::optional<std::vector<Row>> ReadDataList(const nlohmann::ordered_json& asset,
+                                                 const std::string& source) {
         const auto* list = FindList(asset, "dataList", source);
         if (!list) return std::nullopt;
         std::vector<Row> rows;
@@ -183,4 +186,4 @@ private:
     std::vector<TKey> _keys;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -118,7 +118,7 @@ constexpr std::string_view kNames[] = {
     "ResearchUpgradeTable",
 };
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<Table<>> TableCatalog::Create(std::string_view typeName) {
     for (const auto& [name, make] : kTables)
@@ -128,4 +128,4 @@ std::unique_ptr<Table<>> TableCatalog::Create(std::string_view typeName) {
 
 std::span<const std::string_view> TableCatalog::Names() { return kNames; }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -15,4 +15,4 @@ public:
     static std::span<const std::string_view> Names();
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

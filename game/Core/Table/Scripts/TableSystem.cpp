@@ -28,4 +28,4 @@ std::unique_ptr<Tables> TableSystem::LoadSet(const nlohmann::ordered_json& set, 
     return tables;
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -32,4 +32,4 @@ private:
     std::unique_ptr<Tables> _tables;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

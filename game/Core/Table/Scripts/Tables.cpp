@@ -19,22 +19,23 @@ std::string TextField(const nlohmann::ordered_json& entry, const char* name, con
     return it->get<std::string>();
 }
 
-std::unique_ptr<Table<>> ReadEntry(const nlohmann::ordered_json& entry, const std::string& source, std::size_t index,
-                                   const Tables::FileLoader& loadFile) {
+std::unique_ptr<Table<>> ReadEntry(const nlohmann::ordered_json& entry, const std::string& source,
+                                   std::size_t index, const Tables::FileLoader& loadFile) {
     if (entry.is_null()) Fail(source, "tableList entry " + std::to_string(index) + " is empty");
     if (!entry.is_object()) Fail(source, "tableList entry " + std::to_string(index) + " must be an object");
     const std::string type = TextField(entry, "type", source, index);
     const std::string path = TextField(entry, "path", source, index);
     std::unique_ptr<Table<>> table = TableCatalog::Create(type);
     if (!table)
-        Fail(source, "tableList entry " + std::to_string(index) + " names \"" + type + "\", which is no table class");
+        Fail(source,
+             "tableList entry " + std::to_string(index) + " names \"" + type + "\", which is no table class");
     std::shared_ptr<const nlohmann::ordered_json> file = loadFile(path);
     if (!file) Fail(source, "lists " + type + " at \"" + path + "\", but that file is missing");
     table->ReadAsset(*file, path);
     return table;
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<Tables> Tables::Read(const nlohmann::ordered_json& asset, const std::string& source,
                                      const FileLoader& loadFile) {
@@ -53,8 +54,9 @@ void Tables::Load() {
         if (!table) continue;
         const std::type_index type(typeid(*table));
         if (!_tableSet.emplace(type, table.get()).second)
-            throw std::runtime_error("[Tables.Load] 같은 클래스의 테이블이 두 번 들어 있습니다. Table Type: " +
-                                     std::string(table->TypeName()));
+            throw std::runtime_error(
+                "[Tables.Load] 같은 클래스의 테이블이 두 번 들어 있습니다. Table Type: " +
+                std::string(table->TypeName()));
         table->Load();
     }
 }
@@ -66,4 +68,4 @@ void Tables::AddTable(std::type_index tableType, std::unique_ptr<Table<>> table)
     _tableList.push_back(std::move(table));
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

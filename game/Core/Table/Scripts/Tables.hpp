@@ -1,8 +1,8 @@
 #pragma once
 #include "Core/Table/Scripts/Table.hpp"
-#include <nlohmann/json.hpp>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -17,7 +17,8 @@ namespace Brimhold {
 class Tables {
 public:
     // Gives the JSON document at a resource path, or nullptr when there is none.
-    using FileLoader = std::function<std::shared_ptr<const nlohmann::ordered_json>(const std::string& resourcePath)>;
+    using FileLoader =
+        std::function<std::shared_ptr<const nlohmann::ordered_json>(const std::string& resourcePath)>;
 
     // Builds the set that the asset lists, reading every table file through loadFile. A malformed
     // set, an unknown table class, a missing or malformed table file throws std::runtime_error
@@ -46,4 +47,4 @@ private:
     std::unordered_map<std::type_index, const Table<>*> _tableSet;
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

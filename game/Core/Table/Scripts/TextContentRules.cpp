@@ -62,7 +62,8 @@ constexpr std::string_view Keys[] = {"lkey_ads_failed",
                                      "lkey_unequip"};
 
 // Runs f on every (table, row, column, key) of the columns that hold text keys.
-void ForEachTableKey(const ContentSet& set, const std::function<void(const std::string&, const std::string&)>& f) {
+void ForEachTableKey(const ContentSet& set,
+                     const std::function<void(const std::string&, const std::string&)>& f) {
     auto each = [&](const auto& table, auto... columns) {
         for (const auto& row : table.DataList()) {
             if (!row) continue;
@@ -90,7 +91,8 @@ void ForEachTableKey(const ContentSet& set, const std::function<void(const std::
 std::set<std::string> Placeholders(const std::string& text) {
     static const std::regex placeholder("\\{[0-9]+\\}");
     std::set<std::string> found;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), placeholder); it != std::sregex_iterator();
+         ++it)
         found.insert(it->str());
     return found;
 }
@@ -114,7 +116,7 @@ bool HasHangul(const std::string& text) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
 std::span<const std::string_view> TextContentRules::CodeKeys() { return Keys; }
 
@@ -160,4 +162,4 @@ void TextContentRules::CheckRows(const ContentSet& set, ContentReport& report) {
     }
 }
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -21,4 +21,4 @@ private:
     static void CheckRows(const ContentSet& set, ContentReport& report);
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

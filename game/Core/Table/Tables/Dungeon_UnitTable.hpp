@@ -10,4 +10,4 @@ public:
     std::string_view TypeName() const override { return "Dungeon_UnitTable"; }
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -10,4 +10,4 @@ public:
     std::string_view TypeName() const override { return "EquipmentCostTable"; }
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

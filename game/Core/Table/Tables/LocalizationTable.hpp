@@ -11,4 +11,4 @@ public:
     std::string_view TypeName() const override { return "LocalizationTable"; }
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

@@ -10,4 +10,4 @@ public:
     std::string_view TypeName() const override { return "PhaseTable"; }
 };
 
-}  // namespace Brimhold
+} // namespace Brimhold

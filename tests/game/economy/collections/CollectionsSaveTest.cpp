@@ -28,7 +28,9 @@ protected:
     }
 
     static Json Item(int instanceId, int id, float attack) {
-        return {{"InstanceId", instanceId}, {"Id", id}, {"Level", 1},
+        return {{"InstanceId", instanceId},
+                {"Id", id},
+                {"Level", 1},
                 {"Stats", {{{"StatType", 0}, {"Value", attack}, {"ModifierType", 0}, {"IsPercent", false}}}}};
     }
 };
@@ -82,22 +84,26 @@ TEST_F(CollectionsSave, EverythingComesBackAfterARelaunch) {
     const Json saved = app.ReadJson("LoadoutDTO");
     EXPECT_EQ(saved["Skills"], Json::parse("[2101, 2000, -1, -1, -1]"));
     EXPECT_EQ(saved["EquipmentIds"], Json::array({1, helmet}));
-    EXPECT_EQ(app.ReadJson("SkillInventoryDTO"),
-              Json::parse(R"({"Items":[{"Id":2101,"Level":1,"Seen":true},{"Id":2000,"Level":0,"Seen":false}],"Higher":2})"));
+    EXPECT_EQ(
+        app.ReadJson("SkillInventoryDTO"),
+        Json::parse(
+            R"({"Items":[{"Id":2101,"Level":1,"Seen":true},{"Id":2000,"Level":0,"Seen":false}],"Higher":2})"));
 }
 
 TEST_F(CollectionsSave, SavedEntriesThatNoLongerExistAreDroppedWithAWarning) {
-    app.WriteSave("InventoryDTO", {{"NextInstanceId", 4}, {"Items", {Item(1, 0, 10.0f), Item(2, 99999, 3.0f)}}});
+    app.WriteSave("InventoryDTO",
+                  {{"NextInstanceId", 4}, {"Items", {Item(1, 0, 10.0f), Item(2, 99999, 3.0f)}}});
     app.WriteSave("SkillInventoryDTO", {{"Items", {{{"Id", 2000}, {"Level", 0}, {"Seen", true}}}}});
-    app.WriteSave("LoadoutDTO", {{"EquipmentIds", {1, 7, 2}},
-                                 {"Skills", {2000, 123456, -1, -1, -1}},
-                                 {"Units", {-1, 777, -1, -5}}});
+    app.WriteSave(
+        "LoadoutDTO",
+        {{"EquipmentIds", {1, 7, 2}}, {"Skills", {2000, 123456, -1, -1, -1}}, {"Units", {-1, 777, -1, -5}}});
 
     LoadoutSystem& loadout = SystemRegistry::Get<LoadoutSystem>();
     EXPECT_EQ(loadout.Equipments(), std::vector<int>{1});
     EXPECT_EQ(loadout.Skills(), (std::array<std::int32_t, 5>{2000, -1, -1, -1, -1}));
     EXPECT_EQ(loadout.Units(), (std::array<std::int32_t, 4>{-1, -1, -1, -1}));
-    EXPECT_EQ(SystemRegistry::Get<EquipmentSystem>().Count(), 2u) << "no starting item: this is no first start";
+    EXPECT_EQ(SystemRegistry::Get<EquipmentSystem>().Count(), 2u)
+        << "no starting item: this is no first start";
     for (const char* stale : {"equipped item 7", "equipped item 2", "holds 123456", "holds 777", "holds -5"})
         EXPECT_TRUE(log.Has(LogLevel::Warning, stale)) << stale;
     // Attack 10 + 10 from item 1 alone; skill 2000 (Common, level 0) still counts.

@@ -7,11 +7,11 @@
 #include "assets/Resources.hpp"
 #include "game/save/LogRecorder.hpp"
 #include "game/systems/SystemsHarness.hpp"
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -29,7 +29,8 @@ class LayeredAssets {
 public:
     LayeredAssets() : _assets(BRIMHOLD_ASSETS_DIR) {
         _resources.RegisterLoader<Json>([this](std::string_view path) -> std::shared_ptr<Json> {
-            if (auto it = overrides.find(std::string(path)); it != overrides.end()) return std::make_shared<Json>(it->second);
+            if (auto it = overrides.find(std::string(path)); it != overrides.end())
+                return std::make_shared<Json>(it->second);
             auto document = _assets.LoadJson(path);
             return document ? std::make_shared<Json>(std::move(*document)) : nullptr;
         });
@@ -71,8 +72,9 @@ public:
 protected:
     World() {
         assets.overrides["Config/HeroConfig"] = HeroConfig();
-        assets.overrides["Config/CombatPowerConfig"] = Json{{"AtkWeight", 1.0}, {"SkillWeight", 1.0}, {"UnitWeight", 1.0},
-                                                            {"IKWeight", 4.5}, {"DefWeight", 1.0}, {"DefConstant", 100.0}};
+        assets.overrides["Config/CombatPowerConfig"] =
+            Json{{"AtkWeight", 1.0}, {"SkillWeight", 1.0}, {"UnitWeight", 1.0},
+                 {"IKWeight", 4.5},  {"DefWeight", 1.0},   {"DefConstant", 100.0}};
         Json rarities = assets.Shipped("TableDatas/RarityTable");
         for (auto& row : rarities["dataList"]) row["RarityValue"] = RarityValue(row["Rarity"].get<int>());
         assets.overrides["TableDatas/RarityTable"] = rarities;
@@ -82,12 +84,28 @@ protected:
     // Attack 10 at one attack a second, no critical hits, 150 health: combat power is
     // 4 x attack + 50 before skills and units.
     static Json HeroConfig() {
-        return {{"BasicEntitySkillId", 100}, {"_attackDamage", 10.0}, {"_attackSpeed", 1.0}, {"_attackRange", 2.0},
-                {"_critChance", 0.0}, {"_critDamage", 1.5}, {"_physicalDamage", 0.0}, {"_skillDamage", 1.0},
-                {"_skillCooldown", 0.0}, {"_unitDamage", 1.0}, {"_stunChance", 0.0}, {"_doubleAttackChance", 0.0},
-                {"_multiAttackChance", 0.0}, {"_multiAttackCount", 2.0}, {"_instantKillChance", 0.0},
-                {"_coinBonus", 0.0}, {"_health", 150.0}, {"_blockChance", 0.0}, {"_dodgeChance", 0.0},
-                {"_armor", 0.0}, {"_luck", 0.5}, {"_moveSpeed", 0.0}};
+        return {{"BasicEntitySkillId", 100},
+                {"_attackDamage", 10.0},
+                {"_attackSpeed", 1.0},
+                {"_attackRange", 2.0},
+                {"_critChance", 0.0},
+                {"_critDamage", 1.5},
+                {"_physicalDamage", 0.0},
+                {"_skillDamage", 1.0},
+                {"_skillCooldown", 0.0},
+                {"_unitDamage", 1.0},
+                {"_stunChance", 0.0},
+                {"_doubleAttackChance", 0.0},
+                {"_multiAttackChance", 0.0},
+                {"_multiAttackCount", 2.0},
+                {"_instantKillChance", 0.0},
+                {"_coinBonus", 0.0},
+                {"_health", 150.0},
+                {"_blockChance", 0.0},
+                {"_dodgeChance", 0.0},
+                {"_armor", 0.0},
+                {"_luck", 0.5},
+                {"_moveSpeed", 0.0}};
     }
 
     // Replaces the unlock rules (keyed by content, in this row order).
@@ -97,7 +115,9 @@ protected:
         for (const UnlockRule& rule : rules) {
             const int type = static_cast<int>(rule.Type);
             keys.push_back(std::to_string(type));
-            rows.push_back({{"Id", type}, {"ContentsType", type}, {"Condition", static_cast<int>(rule.Condition)},
+            rows.push_back({{"Id", type},
+                            {"ContentsType", type},
+                            {"Condition", static_cast<int>(rule.Condition)},
                             {"Count", rule.Count}});
         }
         assets.overrides["TableDatas/ContentsUnlockTable"] = Json{{"keyList", keys}, {"dataList", rows}};

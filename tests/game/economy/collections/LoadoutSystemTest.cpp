@@ -1,6 +1,6 @@
+#include "Core/@System/LoadoutSystem.hpp"
 #include "Core/@System/CurrencySystem.hpp"
 #include "Core/@System/EquipmentSystem.hpp"
-#include "Core/@System/LoadoutSystem.hpp"
 #include "Core/@System/RedDot/ReddotSystem.hpp"
 #include "Core/@System/SkillSystem.hpp"
 #include "Core/@System/UnitSystem.hpp"
@@ -48,7 +48,9 @@ class Loadout : public CollectionTests::World {
 protected:
     LoadoutSystem& System() { return SystemRegistry::Get<LoadoutSystem>(); }
     EquipmentSystem& Inventory() { return SystemRegistry::Get<EquipmentSystem>(); }
-    int AddItem(int equipmentId, std::vector<StatEntry> stats) { return Inventory().Add(equipmentId, 1, stats); }
+    int AddItem(int equipmentId, std::vector<StatEntry> stats) {
+        return Inventory().Add(equipmentId, 1, stats);
+    }
 };
 
 } // namespace
@@ -60,7 +62,8 @@ TEST_F(Loadout, FreshSaveWearsTheStartingWeaponAndWritesBothRecordsAtOnce) {
     EXPECT_EQ(item.Id, 0);
     EXPECT_EQ(item.Level, 1);
     ASSERT_EQ(item.Stats.size(), 1u);
-    EXPECT_EQ(static_cast<StatEntry>(item.Stats[0]), StatEntry(EStatType::AttackDamage, 10.0f, EModifierType::Add, false));
+    EXPECT_EQ(static_cast<StatEntry>(item.Stats[0]),
+              StatEntry(EStatType::AttackDamage, 10.0f, EModifierType::Add, false));
 
     int weapon = 0;
     ASSERT_TRUE(loadout.TryGet(EEquipmentSlotType::Weapon, weapon));
@@ -81,7 +84,8 @@ TEST_F(Loadout, FreshSaveWearsTheStartingWeaponAndWritesBothRecordsAtOnce) {
     // Both written before any flush, the inventory holding what the loadout names.
     ASSERT_TRUE(app.Exists("InventoryDTO"));
     ASSERT_TRUE(app.Exists("LoadoutDTO"));
-    EXPECT_EQ(app.ReadJson("LoadoutDTO"), Json::parse(R"({"EquipmentIds":[1],"Skills":[-1,-1,-1,-1,-1],"Units":[-1,-1,-1,-1]})"));
+    EXPECT_EQ(app.ReadJson("LoadoutDTO"),
+              Json::parse(R"({"EquipmentIds":[1],"Skills":[-1,-1,-1,-1,-1],"Units":[-1,-1,-1,-1]})"));
     EXPECT_EQ(app.ReadJson("InventoryDTO")["Items"][0]["InstanceId"], 1);
 }
 
@@ -94,8 +98,10 @@ TEST_F(Loadout, EquippingRebuildsTheStatsAndReplacesTheSlotsItem) {
     std::vector<std::pair<float, float>> powers;
     std::vector<int> helmetEvents;
     int anySlot = 0;
-    loadout.OnCombatPowerChanged.Subscribe([&](float previous, float current) { powers.emplace_back(previous, current); });
-    loadout.OnEquipmentSlotChanged.Subscribe(EEquipmentSlotType::Helmet, [&](int id) { helmetEvents.push_back(id); });
+    loadout.OnCombatPowerChanged.Subscribe(
+        [&](float previous, float current) { powers.emplace_back(previous, current); });
+    loadout.OnEquipmentSlotChanged.Subscribe(EEquipmentSlotType::Helmet,
+                                             [&](int id) { helmetEvents.push_back(id); });
     loadout.OnAnySlotChanged.Subscribe([&] { ++anySlot; });
 
     loadout.Equip(rare);
@@ -116,7 +122,8 @@ TEST_F(Loadout, EquippingRebuildsTheStatsAndReplacesTheSlotsItem) {
     EXPECT_EQ(anySlot, 2);
     EXPECT_FLOAT_EQ(loadout.CombatPower(), Power(21.0f, 150.0f));
     EXPECT_TRUE(Inventory().Contains(rare)) << "the replaced item stays in the inventory";
-    EXPECT_EQ(Flushed("LoadoutDTO")["EquipmentIds"], Json::parse("[1, 3]")) << "the old id removed, the new one appended";
+    EXPECT_EQ(Flushed("LoadoutDTO")["EquipmentIds"], Json::parse("[1, 3]"))
+        << "the old id removed, the new one appended";
 
     loadout.Equip(999);
     EXPECT_EQ(anySlot, 2) << "an id the inventory does not know changes nothing";
@@ -147,9 +154,11 @@ TEST_F(Loadout, OwnedSkillsAndUnitsAddRarityValueTimesLevelPlusOne) {
     ASSERT_TRUE(skills.Add(skill));
     EXPECT_FLOAT_EQ(loadout.CombatPower(), Power(20.0f, 150.0f, skillValue)) << "a new skill recomputes";
     skills.LevelUp(skill);
-    EXPECT_FLOAT_EQ(loadout.CombatPower(), Power(20.0f, 150.0f, skillValue * 2.0f)) << "a level-up recomputes";
+    EXPECT_FLOAT_EQ(loadout.CombatPower(), Power(20.0f, 150.0f, skillValue * 2.0f))
+        << "a level-up recomputes";
     loadout.EquipSkill(1, skill);
-    EXPECT_FLOAT_EQ(loadout.CombatPower(), Power(20.0f, 150.0f, skillValue * 4.0f)) << "one skill in two slots counts twice";
+    EXPECT_FLOAT_EQ(loadout.CombatPower(), Power(20.0f, 150.0f, skillValue * 4.0f))
+        << "one skill in two slots counts twice";
 
     ASSERT_TRUE(units.Add(unit));
     loadout.EquipUnit(3, unit);

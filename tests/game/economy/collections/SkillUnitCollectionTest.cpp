@@ -22,7 +22,9 @@ using Enums::ECurrencyType;
 
 namespace {
 
-const SkillData& SkillRow(int id) { return *SystemRegistry::Get<TableSystem>().GetTable<SkillTable>()->GetData(id); }
+const SkillData& SkillRow(int id) {
+    return *SystemRegistry::Get<TableSystem>().GetTable<SkillTable>()->GetData(id);
+}
 
 const SkillUpgradeData* SkillLevelRow(int id, int level) {
     return SystemRegistry::Get<TableSystem>().GetTable<SkillUpgradeTable>()->GetData(id * 100 + level);
@@ -69,8 +71,10 @@ TEST_F(Collections, AddAppendsOnceAndKeepsTheBestRarity) {
     EXPECT_TRUE(log.Has(LogLevel::Warning, "999999"));
     EXPECT_EQ(changes, 2);
 
-    const Json expected = {{"Items", {{{"Id", rare}, {"Level", 0}, {"Seen", false}}, {{"Id", common}, {"Level", 0}, {"Seen", false}}}},
-                           {"Higher", static_cast<int>(SkillRow(rare).Rarity())}};
+    const Json expected = {
+        {"Items",
+         {{{"Id", rare}, {"Level", 0}, {"Seen", false}}, {{"Id", common}, {"Level", 0}, {"Seen", false}}}},
+        {"Higher", static_cast<int>(SkillRow(rare).Rarity())}};
     EXPECT_EQ(Flushed("SkillInventoryDTO"), expected);
 }
 

@@ -1,7 +1,7 @@
+#include "Core/@System/UnlockSystem.hpp"
 #include "Core/@System/EquipmentSystem.hpp"
 #include "Core/@System/ForgeSystem.hpp"
 #include "Core/@System/LoadoutSystem.hpp"
-#include "Core/@System/UnlockSystem.hpp"
 #include "game/economy/collections/CollectionsWorld.hpp"
 #include <limits>
 #include <utility>
@@ -24,7 +24,8 @@ protected:
     // Records every unlock event of these types, in the order raised.
     void Watch(std::initializer_list<EUnlockType> types) {
         for (EUnlockType type : types)
-            System().OnUnlockChanged.Subscribe(type, [this, type](bool unlocked) { events.emplace_back(type, unlocked); });
+            System().OnUnlockChanged.Subscribe(
+                type, [this, type](bool unlocked) { events.emplace_back(type, unlocked); });
     }
 
     std::vector<std::pair<EUnlockType, bool>> events;
@@ -48,8 +49,9 @@ TEST_F(Unlocks, FirstStartOpensEveryRuleItsSavedProgressAlreadyMeets) {
                     {EUnlockType::UnitSlot1Open, EContentsCondition::WaitUpdate, 0},
                     {EUnlockType::AutoForgeShow, EContentsCondition::Forge, 1}});
     UnlockSystem& unlocks = System();
-    for (EUnlockType open : {EUnlockType::GuidMissionOpen, EUnlockType::SkillSlot1Open, EUnlockType::ForgeUpgradeOpen,
-                             EUnlockType::NavigationShopShow, EUnlockType::UnitSlot1Open})
+    for (EUnlockType open :
+         {EUnlockType::GuidMissionOpen, EUnlockType::SkillSlot1Open, EUnlockType::ForgeUpgradeOpen,
+          EUnlockType::NavigationShopShow, EUnlockType::UnitSlot1Open})
         EXPECT_TRUE(unlocks.IsUnlocked(open)) << Enums::ToString(open);
     for (EUnlockType shut : {EUnlockType::Lock, EUnlockType::ReviewShow, EUnlockType::AutoForgeShow})
         EXPECT_FALSE(unlocks.IsUnlocked(shut)) << Enums::ToString(shut);
@@ -60,7 +62,8 @@ TEST_F(Unlocks, FirstStartOpensEveryRuleItsSavedProgressAlreadyMeets) {
               Numbers({EUnlockType::UnitSlot1Open, EUnlockType::SkillSlot1Open, EUnlockType::ForgeUpgradeOpen,
                        EUnlockType::NavigationShopShow, EUnlockType::GuidMissionOpen}));
     const int power = static_cast<int>(SystemRegistry::Get<LoadoutSystem>().CombatPower());
-    EXPECT_EQ(saved["ConditionProgress"].get<std::vector<int>>(), (std::vector<int>{0, 0, 0, 0, 0, power, 0}));
+    EXPECT_EQ(saved["ConditionProgress"].get<std::vector<int>>(),
+              (std::vector<int>{0, 0, 0, 0, 0, power, 0}));
 }
 
 TEST_F(Unlocks, AForgedBatchOpensEveryRuleItReachesOnceInTableOrder) {
@@ -89,7 +92,8 @@ TEST_F(Unlocks, ProgressOnlyGrows) {
                     {EUnlockType::ReviewShow, EContentsCondition::Guide, 1},
                     {EUnlockType::ForgeUpgradeOpen, EContentsCondition::ForgeLevel, 2}});
     UnlockSystem& unlocks = System();
-    Watch({EUnlockType::AutoForgeShow, EUnlockType::FastForwardOpen, EUnlockType::ReviewShow, EUnlockType::ForgeUpgradeOpen});
+    Watch({EUnlockType::AutoForgeShow, EUnlockType::FastForwardOpen, EUnlockType::ReviewShow,
+           EUnlockType::ForgeUpgradeOpen});
 
     struct Step {
         std::function<void()> act;
@@ -99,15 +103,19 @@ TEST_F(Unlocks, ProgressOnlyGrows) {
     };
     const Step steps[] = {
         {[&] { unlocks.HandleWaveStarted(3, 2); }, EContentsCondition::Stage, 302, 1},
-        {[&] { unlocks.HandleWaveStarted(1, 5); }, EContentsCondition::Stage, 302, 1}, // a retreat never lowers it
+        {[&] { unlocks.HandleWaveStarted(1, 5); }, EContentsCondition::Stage, 302,
+         1}, // a retreat never lowers it
         {[&] { unlocks.HandleWaveStarted(3, 3); }, EContentsCondition::Stage, 303, 2},
         {[&] { unlocks.HandleGuideMissionCompleted(0); }, EContentsCondition::Guide, 0, 2},
         {[&] { unlocks.HandleGuideMissionCompleted(1); }, EContentsCondition::Guide, 1, 3},
         {[&] { unlocks.HandleGuideMissionCompleted(0); }, EContentsCondition::Guide, 1, 3},
         // The forge's level-up event reaches the unlocks.
-        {[&] { SystemRegistry::Get<ForgeSystem>().OnLevelUp.Invoke(1); }, EContentsCondition::ForgeLevel, 1, 3},
-        {[&] { SystemRegistry::Get<ForgeSystem>().OnLevelUp.Invoke(2); }, EContentsCondition::ForgeLevel, 2, 4},
-        {[&] { SystemRegistry::Get<ForgeSystem>().OnLevelUp.Invoke(0); }, EContentsCondition::ForgeLevel, 2, 4},
+        {[&] { SystemRegistry::Get<ForgeSystem>().OnLevelUp.Invoke(1); }, EContentsCondition::ForgeLevel, 1,
+         3},
+        {[&] { SystemRegistry::Get<ForgeSystem>().OnLevelUp.Invoke(2); }, EContentsCondition::ForgeLevel, 2,
+         4},
+        {[&] { SystemRegistry::Get<ForgeSystem>().OnLevelUp.Invoke(0); }, EContentsCondition::ForgeLevel, 2,
+         4},
     };
     for (std::size_t i = 0; i < std::size(steps); ++i) {
         steps[i].act();
@@ -115,7 +123,8 @@ TEST_F(Unlocks, ProgressOnlyGrows) {
         EXPECT_EQ(events.size(), steps[i].events) << "step " << i;
     }
     EXPECT_EQ(UnlockSystem::StagePosition(3, 2), 302);
-    EXPECT_EQ(UnlockSystem::StagePosition(std::numeric_limits<int>::max(), 1), std::numeric_limits<int>::max());
+    EXPECT_EQ(UnlockSystem::StagePosition(std::numeric_limits<int>::max(), 1),
+              std::numeric_limits<int>::max());
 }
 
 TEST_F(Unlocks, CombatPowerProgressFollowsTheLoadout) {
@@ -153,7 +162,8 @@ TEST_F(Unlocks, ClearedDungeonRunsOpenTheirSweepWhateverTheTable) {
 
 TEST_F(Unlocks, TheForgeCountSaturatesInsteadOfWrapping) {
     constexpr int max = std::numeric_limits<std::int32_t>::max();
-    app.WriteSave("UnlockDTO", {{"Unlocks", Json::array()}, {"ConditionProgress", {0, 0, max - 2, 0, 0, 0, 0}}});
+    app.WriteSave("UnlockDTO",
+                  {{"Unlocks", Json::array()}, {"ConditionProgress", {0, 0, max - 2, 0, 0, 0, 0}}});
     UnlockSystem& unlocks = System();
     unlocks.HandleForged(5);
     EXPECT_EQ(unlocks.GetProgress(EContentsCondition::Forge), max);
@@ -166,11 +176,13 @@ TEST_F(Unlocks, TheForgeCountSaturatesInsteadOfWrapping) {
 TEST_F(Unlocks, AnOldRecordIsPaddedAndKeepsWhatItHeld) {
     SetUnlockRules({{EUnlockType::SkillSlot1Open, EContentsCondition::WaitUpdate, 0}});
     // Saved before progress was kept, with an unlock whose rule has since gone.
-    app.WriteSave("UnlockDTO", {{"Unlocks", Numbers({EUnlockType::SkillSlot1Open, EUnlockType::ReviewShow})}});
+    app.WriteSave("UnlockDTO",
+                  {{"Unlocks", Numbers({EUnlockType::SkillSlot1Open, EUnlockType::ReviewShow})}});
     UnlockSystem& unlocks = System();
     EXPECT_TRUE(unlocks.IsUnlocked(EUnlockType::ReviewShow)) << "unlocks are for good";
     const Json saved = Flushed("UnlockDTO");
-    EXPECT_EQ(saved["Unlocks"].get<std::vector<int>>(), Numbers({EUnlockType::SkillSlot1Open, EUnlockType::ReviewShow}))
+    EXPECT_EQ(saved["Unlocks"].get<std::vector<int>>(),
+              Numbers({EUnlockType::SkillSlot1Open, EUnlockType::ReviewShow}))
         << "a rule met again adds no second entry";
     EXPECT_EQ(saved["ConditionProgress"].size(), UnlockSystem::ConditionCount);
 
@@ -178,5 +190,6 @@ TEST_F(Unlocks, AnOldRecordIsPaddedAndKeepsWhatItHeld) {
     unlocks.Lock(EUnlockType::ReviewShow);
     unlocks.Lock(EUnlockType::ReviewShow);
     EXPECT_EQ(events, (std::vector<std::pair<EUnlockType, bool>>{{EUnlockType::ReviewShow, false}}));
-    EXPECT_EQ(Flushed("UnlockDTO")["Unlocks"].get<std::vector<int>>(), Numbers({EUnlockType::SkillSlot1Open}));
+    EXPECT_EQ(Flushed("UnlockDTO")["Unlocks"].get<std::vector<int>>(),
+              Numbers({EUnlockType::SkillSlot1Open}));
 }

@@ -13,7 +13,9 @@ protected:
     static std::shared_ptr<const RuntimeEquipmentData> Weapon(std::vector<StatEntry> stats) {
         return Inventory().Get(Inventory().Add(10000, 1, stats));
     }
-    static StatEntry Attack(float value) { return StatEntry(EStatType::AttackDamage, value, EModifierType::Add, false); }
+    static StatEntry Attack(float value) {
+        return StatEntry(EStatType::AttackDamage, value, EModifierType::Add, false);
+    }
 };
 
 } // namespace
@@ -38,5 +40,6 @@ TEST_F(Evaluator, ScoresSplitAnItemsStatsIntoItsSlotsMainStatsAndTheRest) {
               std::vector<EStatType>{EStatType::AttackDamage});
     EXPECT_FLOAT_EQ(EquipmentEvaluator::GetCoreStatScore(*item), 3.0f) << "weight 1 x shown 3";
     EXPECT_EQ(EquipmentEvaluator::GetSpecialOptionCount(*item), 2);
-    EXPECT_FLOAT_EQ(EquipmentEvaluator::GetSpecialOptionValue(*item), 0.7f + EquipmentEvaluator::DefaultWeight);
+    EXPECT_FLOAT_EQ(EquipmentEvaluator::GetSpecialOptionValue(*item),
+                    0.7f + EquipmentEvaluator::DefaultWeight);
 }

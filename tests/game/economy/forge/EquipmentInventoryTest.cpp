@@ -38,7 +38,8 @@ TEST_F(InventoryTest, RemovingAnUnknownIdChangesNothingAndLeavesTheRecordClean) 
 
 TEST_F(InventoryTest, GetGivesTheItemsRowAndStatsAndLogsForIdsItDoesNotHold) {
     auto& inventory = Inventory();
-    const int id = inventory.Add(13201, 7, {Attack(2.5f), StatEntry(EStatType::CritChance, 0.25f, EModifierType::Add, true)});
+    const int id = inventory.Add(
+        13201, 7, {Attack(2.5f), StatEntry(EStatType::CritChance, 0.25f, EModifierType::Add, true)});
     const auto item = inventory.Get(id);
     ASSERT_TRUE(item);
     EXPECT_EQ(item->InstanceId(), id);
@@ -89,8 +90,9 @@ TEST_F(InventoryTest, TheStartingItemIsWrittenToItsFileAtOnce) {
 
 TEST_F(InventoryTest, ANonFiniteRollIsStoredAsZeroSoTheFileCanStillBeWritten) {
     auto& inventory = Inventory();
-    const int id = inventory.Add(11000, 1, {Attack(std::numeric_limits<float>::quiet_NaN()),
-                                           Attack(std::numeric_limits<float>::infinity()), Attack(3.0f)});
+    const int id = inventory.Add(11000, 1,
+                                 {Attack(std::numeric_limits<float>::quiet_NaN()),
+                                  Attack(std::numeric_limits<float>::infinity()), Attack(3.0f)});
     const auto item = inventory.Get(id);
     ASSERT_TRUE(item);
     EXPECT_EQ(item->Stats()[0].Value, 0.0f);
@@ -107,8 +109,10 @@ TEST_F(InventoryTest, ALoadedFileWithClashingIdsNeverLeadsToAnIdHandedOutTwice) 
     auto item = [](int instanceId, int id, int level) {
         return Json{{"InstanceId", instanceId}, {"Id", id}, {"Level", level}, {"Stats", Json::array()}};
     };
-    app.WriteSave("InventoryDTO", Json{{"NextInstanceId", 2},
-                                       {"Items", {item(1, 11000, 1), item(7, 11001, 2), item(7, 12000, 3), item(8, 99999, 1)}}});
+    app.WriteSave(
+        "InventoryDTO",
+        Json{{"NextInstanceId", 2},
+             {"Items", {item(1, 11000, 1), item(7, 11001, 2), item(7, 12000, 3), item(8, 99999, 1)}}});
     auto& inventory = Inventory();
     const auto seven = inventory.Get(7);
     ASSERT_TRUE(seven);
@@ -129,7 +133,8 @@ TEST_F(InventoryTest, ALoadedFileWithClashingIdsNeverLeadsToAnIdHandedOutTwice) 
 }
 
 TEST_F(InventoryTest, AtTheEndOfTheIdRangeAddRefusesInsteadOfWrapping) {
-    app.WriteSave("InventoryDTO", Json{{"NextInstanceId", std::numeric_limits<std::int32_t>::max() - 1}, {"Items", Json::array()}});
+    app.WriteSave("InventoryDTO", Json{{"NextInstanceId", std::numeric_limits<std::int32_t>::max() - 1},
+                                       {"Items", Json::array()}});
     auto& inventory = Inventory();
     EXPECT_TRUE(inventory.HasFreeInstanceIds(1));
     EXPECT_FALSE(inventory.HasFreeInstanceIds(2));

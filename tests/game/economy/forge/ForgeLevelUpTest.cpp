@@ -18,8 +18,10 @@ protected:
         });
     }
     void Listen() {
-        Forge().OnUpgradeChanged.Subscribe([this](int presses) { events.push_back("presses " + std::to_string(presses)); });
-        Forge().OnLevelUp.Subscribe([this](int level) { events.push_back("level " + std::to_string(level)); });
+        Forge().OnUpgradeChanged.Subscribe(
+            [this](int presses) { events.push_back("presses " + std::to_string(presses)); });
+        Forge().OnLevelUp.Subscribe(
+            [this](int level) { events.push_back("level " + std::to_string(level)); });
     }
     static int Dot(const char* path) { return SystemRegistry::Get<ReddotSystem>().Tree().GetValue(path); }
     static int UpgradeDot() { return Dot(ForgeSystem::UpgradePath); }

@@ -21,9 +21,12 @@ Json ItemsInMemory() {
     for (const auto& item : SystemRegistry::Get<EquipmentSystem>().Items()) {
         Json stats = Json::array();
         for (const auto& stat : item.Stats)
-            stats.push_back({{"StatType", static_cast<int>(stat.StatType)}, {"Value", stat.Value},
-                             {"ModifierType", static_cast<int>(stat.ModifierType)}, {"IsPercent", stat.IsPercent}});
-        items.push_back({{"InstanceId", item.InstanceId}, {"Id", item.Id}, {"Level", item.Level}, {"Stats", stats}});
+            stats.push_back({{"StatType", static_cast<int>(stat.StatType)},
+                             {"Value", stat.Value},
+                             {"ModifierType", static_cast<int>(stat.ModifierType)},
+                             {"IsPercent", stat.IsPercent}});
+        items.push_back(
+            {{"InstanceId", item.InstanceId}, {"Id", item.Id}, {"Level", item.Level}, {"Stats", stats}});
     }
     return items;
 }
@@ -42,11 +45,11 @@ TEST_F(Relaunch, InventoryAndForgeComeBackAsTheyWereSaved) {
     ASSERT_TRUE(RunEarlierLaunch([] {
         RandomUtil::SetSeed(99);
         Loadout();
-        Forge().Forge(5);        // helmets 2..6
+        Forge().Forge(5); // helmets 2..6
         Loadout().Equip(2);
         Forge().RemoveSlot(2);
         ForgeUtil::Sell(3);
-        Forge().Forge(2);        // robes 7, 8
+        Forge().Forge(2); // robes 7, 8
         Forge().Upgrade();
         Forge().Upgrade();
         Saves().FlushAll();
@@ -79,8 +82,10 @@ TEST_F(Relaunch, InventoryAndForgeComeBackAsTheyWereSaved) {
 }
 
 TEST_F(Relaunch, APendingIdTheInventoryLostIsDroppedRatherThanShown) {
-    app.WriteSave("InventoryDTO", Json{{"NextInstanceId", 6},
-                                       {"Items", {{{"InstanceId", 5}, {"Id", 11000}, {"Level", 1}, {"Stats", Json::array()}}}}});
+    app.WriteSave(
+        "InventoryDTO",
+        Json{{"NextInstanceId", 6},
+             {"Items", {{{"InstanceId", 5}, {"Id", 11000}, {"Level", 1}, {"Stats", Json::array()}}}}});
     app.WriteSave("ForgeDTO", Json{{"Level", 0}, {"Slots", {5, 99, 5}}, {"AutoSet", {3, 12345}}});
     EXPECT_EQ(Forge().ForgeSlots(), (std::vector<std::int32_t>{5}));
     EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, "dropped 2 pending item(s)"));
@@ -90,7 +95,8 @@ TEST_F(Relaunch, APendingIdTheInventoryLostIsDroppedRatherThanShown) {
 }
 
 TEST_F(Relaunch, SavedForgeNumbersOutsideTheTablesAreBroughtBackIntoRange) {
-    app.WriteSave("ForgeDTO", Json{{"Level", 42}, {"Upgrade", -3}, {"UpgradeEndTime", app.WallNow() + 5 * Minute}});
+    app.WriteSave("ForgeDTO",
+                  Json{{"Level", 42}, {"Upgrade", -3}, {"UpgradeEndTime", app.WallNow() + 5 * Minute}});
     EXPECT_EQ(Forge().Level(), 19) << "the nearest level with a row";
     EXPECT_EQ(Forge().UpgradeProgress(), 0);
     EXPECT_EQ(Forge().UpgradeEndTime(), 0) << "a timer on the highest level could never complete";

@@ -39,19 +39,30 @@ TEST_F(ForgeTables, EveryGapThatWouldLeaveADrawWithNothingIsNamed) {
         const char* expected;
     };
     const Case cases[] = {
-        {"no Rare ring", [](auto& a) { a.DropRows("EquipmentTable", [](int id) { return id >= 15200 && id < 15300; }); },
+        {"no Rare ring",
+         [](auto& a) { a.DropRows("EquipmentTable", [](int id) { return id >= 15200 && id < 15300; }); },
          "forge level 1 can draw rarity 2 for slot 5, but EquipmentTable has no id in [15200, 15299]"},
-        {"a level without item levels", [](auto& a) { a.DropRows("ForgeWeight_LevelTable", [](int id) { return id == 3; }); },
+        {"a level without item levels",
+         [](auto& a) { a.DropRows("ForgeWeight_LevelTable", [](int id) { return id == 3; }); },
          "forge level 3 has no ForgeWeight_LevelTable row"},
-        {"a level naming missing weights", [](auto& a) { a.EditRow("ForgeLevelTable", 5, [](Json& r) { r["Weight_rarity"] = 77; }); },
+        {"a level naming missing weights",
+         [](auto& a) { a.EditRow("ForgeLevelTable", 5, [](Json& r) { r["Weight_rarity"] = 77; }); },
          "forge level 5: Weight_rarity 77 has no ForgeWeight_RarityTable row"},
-        {"a level that weighs nothing", [](auto& a) { a.EditRow("ForgeWeight_RarityTable", 2, [](Json& r) { r["RateList"] = Json::array({0, 0, -4}); }); },
+        {"a level that weighs nothing",
+         [](auto& a) {
+             a.EditRow("ForgeWeight_RarityTable", 2, [](Json& r) {
+                 r["RateList"] = Json::array({0, 0, -4});
+             });
+         },
          "forge level 2 has no positive rarity weight"},
-        {"a slot listing a missing stat", [](auto& a) { a.EditRow("EquipmentSlotTable", 3, [](Json& r) { r["SubStat"].push_back(21); }); },
+        {"a slot listing a missing stat",
+         [](auto& a) { a.EditRow("EquipmentSlotTable", 3, [](Json& r) { r["SubStat"].push_back(21); }); },
          "slot 3 lists stat 21, which has no EquipmentStatTable row"},
-        {"a drawable rarity without its row", [](auto& a) { a.DropRows("RarityTable", [](int id) { return id == 6; }); },
+        {"a drawable rarity without its row",
+         [](auto& a) { a.DropRows("RarityTable", [](int id) { return id == 6; }); },
          "forge level 11 draws rarity 6, which has no RarityTable row"},
-        {"a forged slot without its row", [](auto& a) { a.DropRows("EquipmentSlotTable", [](int id) { return id == 6; }); },
+        {"a forged slot without its row",
+         [](auto& a) { a.DropRows("EquipmentSlotTable", [](int id) { return id == 6; }); },
          "EquipmentSlotTable has no row for slot 6"},
     };
     for (const Case& c : cases) {

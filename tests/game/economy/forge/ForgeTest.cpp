@@ -18,7 +18,8 @@ class Forging : public ForgeTests::World {
 protected:
     // Counts the forge's events in the order they come.
     void Listen() {
-        Forge().OnForged.Subscribe([this](int amount) { events.push_back("forged " + std::to_string(amount)); });
+        Forge().OnForged.Subscribe(
+            [this](int amount) { events.push_back("forged " + std::to_string(amount)); });
         Forge().OnForgeSlotChanged.Subscribe([this](const std::vector<std::int32_t>& slots) {
             events.push_back("slots " + std::to_string(slots.size()));
         });
@@ -29,8 +30,9 @@ protected:
     // comes from levelDraw and which gets no sub stat.
     std::shared_ptr<const RuntimeEquipmentData> ForgeCommonHelmet(float levelDraw) {
         BrimholdTest::ScriptedRandom random;
-        random.Int(0).Int(0);                                     // alias column, pool index
-        random.Unit(0.0f).Unit(levelDraw).Unit(0.9f).Unit(0.5f); // alias keep, level, one sub-stat try, Health roll
+        random.Int(0).Int(0); // alias column, pool index
+        random.Unit(0.0f).Unit(levelDraw).Unit(0.9f).Unit(
+            0.5f); // alias keep, level, one sub-stat try, Health roll
         Forge().Forge(1);
         EXPECT_TRUE(random.Exhausted());
         return Inventory().Get(Forge().ForgeSlots().back());
@@ -61,20 +63,22 @@ TEST_F(Forging, OnAFreshSaveEveryItemGoesToTheFirstEmptySlotInTheForgesOrder) {
     for (int i = 0; i < 5; ++i) {
         Forge().Forge(2);
         const int newest = Forge().ForgeSlots().back();
-        EXPECT_EQ(SlotOf(newest), SlotOf(Forge().ForgeSlots()[Forge().ForgeSlots().size() - 2])) << "one batch, one slot";
+        EXPECT_EQ(SlotOf(newest), SlotOf(Forge().ForgeSlots()[Forge().ForgeSlots().size() - 2]))
+            << "one batch, one slot";
         order.push_back(SlotOf(newest));
         EquipPending(newest);
     }
     EXPECT_EQ(order, (std::vector<EEquipmentSlotType>{EEquipmentSlotType::Robe, EEquipmentSlotType::Boots,
-                                                       EEquipmentSlotType::Gloves, EEquipmentSlotType::Ring,
-                                                       EEquipmentSlotType::Pendant}))
+                                                      EEquipmentSlotType::Gloves, EEquipmentSlotType::Ring,
+                                                      EEquipmentSlotType::Pendant}))
         << "the weapon slot is skipped: the starting weapon fills it";
 }
 
 TEST_F(Forging, WithEverySlotWornTheSlotIsDrawnUniformlyAndNeverAWing) {
     Loadout();
-    for (EEquipmentSlotType slot : {EEquipmentSlotType::Helmet, EEquipmentSlotType::Robe, EEquipmentSlotType::Boots,
-                                    EEquipmentSlotType::Gloves, EEquipmentSlotType::Ring, EEquipmentSlotType::Pendant}) {
+    for (EEquipmentSlotType slot :
+         {EEquipmentSlotType::Helmet, EEquipmentSlotType::Robe, EEquipmentSlotType::Boots,
+          EEquipmentSlotType::Gloves, EEquipmentSlotType::Ring, EEquipmentSlotType::Pendant}) {
         Forge().Forge(1);
         ASSERT_EQ(SlotOf(Forge().ForgeSlots().back()), slot);
         EquipPending(Forge().ForgeSlots().back());
@@ -95,14 +99,15 @@ TEST_F(Forging, WithEverySlotWornTheSlotIsDrawnUniformlyAndNeverAWing) {
 TEST_F(Forging, DrawsSlotRarityIdLevelAndStatsInTheirFixedOrder) {
     Loadout();
     BrimholdTest::ScriptedRandom random;
-    random.Int(1).Int(1);  // alias column 1 (Uncommon, kept below 0.7), the second id of the pool
-    random.Unit(0.5f)      // alias: keep column 1
-        .Unit(0.625f)      // level: 4 - sqrt(2 x 3 x 0.375) = 2.5, to even: 2
-        .Unit(0.5f)        // the one sub-stat try of Uncommon succeeds (0.5 >= 0.5)
-        .Unit(0.5f)        // main stat: Health
-        .Unit(0.3f)        // sub stat Armor: 0.3 > 1/4, not taken
-        .Unit(0.2f)        // sub stat BlockChance: 0.2 <= 1/3, taken
-        .Unit(1.0f);       // its roll
+    random.Int(1).Int(1); // alias column 1 (Uncommon, kept below 0.7), the second id of the pool
+    random
+        .Unit(0.5f)   // alias: keep column 1
+        .Unit(0.625f) // level: 4 - sqrt(2 x 3 x 0.375) = 2.5, to even: 2
+        .Unit(0.5f)   // the one sub-stat try of Uncommon succeeds (0.5 >= 0.5)
+        .Unit(0.5f)   // main stat: Health
+        .Unit(0.3f)   // sub stat Armor: 0.3 > 1/4, not taken
+        .Unit(0.2f)   // sub stat BlockChance: 0.2 <= 1/3, taken
+        .Unit(1.0f);  // its roll
     Forge().Forge(1);
     EXPECT_TRUE(random.Exhausted()) << "no draw more than the steps ask for";
     EXPECT_EQ(random.IntBounds(), (std::vector<std::pair<std::int64_t, std::int64_t>>{{0, 7}, {0, 2}}))
@@ -124,7 +129,8 @@ TEST_F(Forging, DrawsSlotRarityIdLevelAndStatsInTheirFixedOrder) {
 TEST_F(Forging, ItemLevelsComeFromTheTriangularDrawRoundedHalfToEven) {
     Loadout();
     const std::pair<float, int> cases[] = {
-        {0.0f, 1}, {0.3f, 2}, {0.625f, 2}, {0.9f, 3}, {1.0f, 4}, // 1 + sqrt(0.9) = 1.95; 2.5 -> 2; 4 - sqrt(0.6) = 3.23
+        {0.0f, 1}, {0.3f, 2}, {0.625f, 2},
+        {0.9f, 3}, {1.0f, 4}, // 1 + sqrt(0.9) = 1.95; 2.5 -> 2; 4 - sqrt(0.6) = 3.23
     };
     for (const auto& [draw, level] : cases) {
         const auto item = ForgeCommonHelmet(draw);
@@ -140,7 +146,8 @@ TEST_F(Forging, SubStatTriesFollowTheRaritysChanceAndEachSubStatIsTakenAtMostOnc
         row["MaxStatCount"] = 6; // more tries than the helmet has sub stats
         row["StatChance"] = 1.0;
     });
-    assets.EditRow("ForgeWeight_RarityTable", 0, [](Json& row) { row["RateList"] = Json::array({5}); }); // Common only
+    assets.EditRow("ForgeWeight_RarityTable", 0,
+                   [](Json& row) { row["RateList"] = Json::array({5}); }); // Common only
     Loadout();
     RandomUtil::SetSeed(7);
     Forge().Forge(20);
@@ -163,10 +170,10 @@ TEST_F(Forging, AChanceOfZeroSucceedsOnlyOnADrawOfExactlyZeroAndTheLastSubStatsF
     BrimholdTest::ScriptedRandom random;
     random.Int(0).Int(0);
     random.Unit(0.0f).Unit(0.5f);
-    random.Unit(0.0f).Unit(1e-7f); // two tries: only the exact 0 succeeds
-    random.Unit(0.5f);             // Health
+    random.Unit(0.0f).Unit(1e-7f);           // two tries: only the exact 0 succeeds
+    random.Unit(0.5f);                       // Health
     random.Unit(1.0f).Unit(1.0f).Unit(1.0f); // Armor, BlockChance, SkillCooldown: chance 1/4, 1/3, 1/2
-    random.Unit(1.0f).Unit(0.5f); // Luck: chance 1/1 takes it even at 1; its roll
+    random.Unit(1.0f).Unit(0.5f);            // Luck: chance 1/1 takes it even at 1; its roll
     Forge().Forge(1);
     EXPECT_TRUE(random.Exhausted());
     const auto item = Inventory().Get(Forge().ForgeSlots().back());
@@ -213,8 +220,15 @@ TEST_F(Forging, SellPricesRoundHalfToEvenAndSaturate) {
     constexpr auto max = std::numeric_limits<std::int32_t>::max();
     constexpr auto min = std::numeric_limits<std::int32_t>::min();
     const Case cases[] = {
-        {5, 0.5f, 8},   {3, 0.5f, 4},   {2, 0.25f, 2},   {6, 0.25f, 8},  {1, 0.0f, 1},   {-3, 0.5f, -4},
-        {max, 1.0f, max}, {min, 1.0f, min}, {10, std::numeric_limits<float>::infinity(), max},
+        {5, 0.5f, 8},
+        {3, 0.5f, 4},
+        {2, 0.25f, 2},
+        {6, 0.25f, 8},
+        {1, 0.0f, 1},
+        {-3, 0.5f, -4},
+        {max, 1.0f, max},
+        {min, 1.0f, min},
+        {10, std::numeric_limits<float>::infinity(), max},
         {10, std::numeric_limits<float>::quiet_NaN(), 0},
     };
     for (const Case& c : cases)
@@ -223,7 +237,8 @@ TEST_F(Forging, SellPricesRoundHalfToEvenAndSaturate) {
 
 // The hero's coin bonus is 0.5: a price of 5 pays 7.5, rounded to 8; a price of 3 pays 4.5, to 4.
 TEST_F(Forging, SellingAPendingItemPaysTheBonusPriceAndRemovesItEverywhere) {
-    for (int id : {11000, 11001, 11100, 11101}) assets.EditRow("EquipmentTable", id, [](Json& row) { row["Price"] = 5; });
+    for (int id : {11000, 11001, 11100, 11101})
+        assets.EditRow("EquipmentTable", id, [](Json& row) { row["Price"] = 5; });
     assets.EditRow("EquipmentTable", 12000, [](Json& row) { row["Price"] = 3; });
     Json hero = HeroConfig();
     hero["_coinBonus"] = 0.5;
@@ -256,7 +271,8 @@ TEST_F(Forging, SellingAPendingItemPaysTheBonusPriceAndRemovesItEverywhere) {
 }
 
 TEST_F(Forging, WhenEveryInstanceIdIsUsedTheForgeRefusesInsteadOfRepeatingOne) {
-    app.WriteSave("InventoryDTO", Json{{"NextInstanceId", std::numeric_limits<std::int32_t>::max() - 1}, {"Items", Json::array()}});
+    app.WriteSave("InventoryDTO", Json{{"NextInstanceId", std::numeric_limits<std::int32_t>::max() - 1},
+                                       {"Items", Json::array()}});
     Loadout(); // the starting weapon takes the last id
     ASSERT_FALSE(Inventory().HasFreeInstanceIds());
     EXPECT_FALSE(Forge().CanForge());

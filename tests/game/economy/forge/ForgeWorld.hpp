@@ -11,12 +11,12 @@
 #include "assets/Resources.hpp"
 #include "game/save/LogRecorder.hpp"
 #include "game/systems/SystemsHarness.hpp"
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <cstdio>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -32,7 +32,8 @@ class Assets {
 public:
     Assets() : _assets(BRIMHOLD_ASSETS_DIR) {
         _resources.RegisterLoader<Json>([this](std::string_view path) -> std::shared_ptr<Json> {
-            if (auto it = overrides.find(std::string(path)); it != overrides.end()) return std::make_shared<Json>(it->second);
+            if (auto it = overrides.find(std::string(path)); it != overrides.end())
+                return std::make_shared<Json>(it->second);
             auto document = _assets.LoadJson(path);
             return document ? std::make_shared<Json>(std::move(*document)) : nullptr;
         });
@@ -85,27 +86,52 @@ protected:
 
     World() {
         assets.overrides["Config/HeroConfig"] = HeroConfig();
-        assets.overrides["Config/CombatPowerConfig"] = Json{{"AtkWeight", 1.0}, {"SkillWeight", 1.0}, {"UnitWeight", 1.0},
-                                                            {"IKWeight", 4.5}, {"DefWeight", 1.0}, {"DefConstant", 100.0}};
+        assets.overrides["Config/CombatPowerConfig"] =
+            Json{{"AtkWeight", 1.0}, {"SkillWeight", 1.0}, {"UnitWeight", 1.0},
+                 {"IKWeight", 4.5},  {"DefWeight", 1.0},   {"DefConstant", 100.0}};
         Json rarities = assets.Get("TableDatas/RarityTable");
         for (auto& row : rarities["dataList"]) row["RarityValue"] = row["Rarity"] == 2 ? 2.0 : 1.0;
         assets.overrides["TableDatas/RarityTable"] = rarities;
     }
 
     static Json HeroConfig() {
-        return {{"BasicEntitySkillId", 100}, {"_attackDamage", 10.0}, {"_attackSpeed", 1.0}, {"_attackRange", 2.0},
-                {"_critChance", 0.0}, {"_critDamage", 1.5}, {"_physicalDamage", 0.0}, {"_skillDamage", 1.0},
-                {"_skillCooldown", 0.0}, {"_unitDamage", 1.0}, {"_stunChance", 0.0}, {"_doubleAttackChance", 0.0},
-                {"_multiAttackChance", 0.0}, {"_multiAttackCount", 2.0}, {"_instantKillChance", 0.0},
-                {"_coinBonus", 0.0}, {"_health", 150.0}, {"_blockChance", 0.0}, {"_dodgeChance", 0.0},
-                {"_armor", 0.0}, {"_luck", 0.5}, {"_moveSpeed", 0.0}};
+        return {{"BasicEntitySkillId", 100},
+                {"_attackDamage", 10.0},
+                {"_attackSpeed", 1.0},
+                {"_attackRange", 2.0},
+                {"_critChance", 0.0},
+                {"_critDamage", 1.5},
+                {"_physicalDamage", 0.0},
+                {"_skillDamage", 1.0},
+                {"_skillCooldown", 0.0},
+                {"_unitDamage", 1.0},
+                {"_stunChance", 0.0},
+                {"_doubleAttackChance", 0.0},
+                {"_multiAttackChance", 0.0},
+                {"_multiAttackCount", 2.0},
+                {"_instantKillChance", 0.0},
+                {"_coinBonus", 0.0},
+                {"_health", 150.0},
+                {"_blockChance", 0.0},
+                {"_dodgeChance", 0.0},
+                {"_armor", 0.0},
+                {"_luck", 0.5},
+                {"_moveSpeed", 0.0}};
     }
 
-    static Brimhold::EquipmentSystem& Inventory() { return Brimhold::SystemRegistry::Get<Brimhold::EquipmentSystem>(); }
+    static Brimhold::EquipmentSystem& Inventory() {
+        return Brimhold::SystemRegistry::Get<Brimhold::EquipmentSystem>();
+    }
     static Brimhold::ForgeSystem& Forge() { return Brimhold::SystemRegistry::Get<Brimhold::ForgeSystem>(); }
-    static Brimhold::LoadoutSystem& Loadout() { return Brimhold::SystemRegistry::Get<Brimhold::LoadoutSystem>(); }
-    static Brimhold::CurrencySystem& Wallet() { return Brimhold::SystemRegistry::Get<Brimhold::CurrencySystem>(); }
-    static Brimhold::SaveLoadSystem& Saves() { return Brimhold::SystemRegistry::Get<Brimhold::SaveLoadSystem>(); }
+    static Brimhold::LoadoutSystem& Loadout() {
+        return Brimhold::SystemRegistry::Get<Brimhold::LoadoutSystem>();
+    }
+    static Brimhold::CurrencySystem& Wallet() {
+        return Brimhold::SystemRegistry::Get<Brimhold::CurrencySystem>();
+    }
+    static Brimhold::SaveLoadSystem& Saves() {
+        return Brimhold::SystemRegistry::Get<Brimhold::SaveLoadSystem>();
+    }
 
     static Brimhold::Enums::EEquipmentSlotType SlotOf(int instanceId) {
         auto item = Inventory().Get(instanceId);

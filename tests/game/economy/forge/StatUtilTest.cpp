@@ -88,20 +88,20 @@ TEST_F(StatRolls, TheRelativeRuleRollsAroundWhatTheSlotAlreadyWears) {
         float expected;
     };
     const Case cases[] = {
-        {EEquipmentSlotType::Weapon, 4, 0.0f, 0.5f * 0.5f * 10.0f},        // s = the worn 10
+        {EEquipmentSlotType::Weapon, 4, 0.0f, 0.5f * 0.5f * 10.0f}, // s = the worn 10
         {EEquipmentSlotType::Weapon, 4, 1.0f, 1.0f * 1.0125f * 10.0f},
-        {EEquipmentSlotType::Helmet, 4, 0.0f, 0.5f * 0.5f * 14.0f},        // s = 10 + 4
+        {EEquipmentSlotType::Helmet, 4, 0.0f, 0.5f * 0.5f * 14.0f}, // s = 10 + 4
         {EEquipmentSlotType::Helmet, 4, 1.0f, 1.0125f * 14.0f},
-        {EEquipmentSlotType::Helmet, 1, 0.0f, 0.01f},                      // lo below 0 becomes 0.01
+        {EEquipmentSlotType::Helmet, 1, 0.0f, 0.01f}, // lo below 0 becomes 0.01
         {EEquipmentSlotType::Helmet, 1, 1.0f, 1.05f * 11.0f},
-        {EEquipmentSlotType::Helmet, 2, 0.0f, 0.0f},                       // lo exactly 0 stays 0
+        {EEquipmentSlotType::Helmet, 2, 0.0f, 0.0f}, // lo exactly 0 stays 0
         {EEquipmentSlotType::Helmet, 2, 1.0f, 1.025f * 12.0f},
-        {EEquipmentSlotType::Helmet, 0, 0.0f, 0.01f},                      // level 0 rolls like level 1
+        {EEquipmentSlotType::Helmet, 0, 0.0f, 0.01f}, // level 0 rolls like level 1
         {EEquipmentSlotType::Helmet, 0, 1.0f, 1.05f * 10.0f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE("slot " + std::to_string(static_cast<int>(c.slot)) + " level " + std::to_string(c.level) +
-                     " r " + std::to_string(c.r));
+        SCOPED_TRACE("slot " + std::to_string(static_cast<int>(c.slot)) + " level " +
+                     std::to_string(c.level) + " r " + std::to_string(c.r));
         EXPECT_NEAR(Roll(0, c.level, c.slot, c.r), c.expected, 1e-4f);
     }
 }
@@ -111,14 +111,19 @@ TEST_F(StatRolls, AWornStatOfZeroOrLessFallsBackToTheHeroBase) {
     for (float worn : {0.0f, -2.0f}) {
         const int id = Inventory().Add(10000, 1, {Stat(EStatType::AttackDamage, worn)});
         Loadout().Equip(id);
-        EXPECT_EQ(StatUtil::GetSameSlotSameStatValue(EEquipmentSlotType::Weapon, EStatType::AttackDamage, EModifierType::Add),
+        EXPECT_EQ(StatUtil::GetSameSlotSameStatValue(EEquipmentSlotType::Weapon, EStatType::AttackDamage,
+                                                     EModifierType::Add),
                   worn);
-        EXPECT_NEAR(Roll(0, 4, EEquipmentSlotType::Weapon, 0.0f), 0.5f * 0.5f * 14.0f, 1e-4f) << "worn " << worn;
+        EXPECT_NEAR(Roll(0, 4, EEquipmentSlotType::Weapon, 0.0f), 0.5f * 0.5f * 14.0f, 1e-4f)
+            << "worn " << worn;
     }
-    EXPECT_EQ(StatUtil::GetSameSlotSameStatValue(EEquipmentSlotType::Weapon, EStatType::AttackDamage, EModifierType::Multiple),
+    EXPECT_EQ(StatUtil::GetSameSlotSameStatValue(EEquipmentSlotType::Weapon, EStatType::AttackDamage,
+                                                 EModifierType::Multiple),
               0.0f)
         << "another modifier kind is another stat";
-    EXPECT_EQ(StatUtil::GetSameSlotSameStatValue(EEquipmentSlotType::Ring, EStatType::AttackDamage, EModifierType::Add), 0.0f);
+    EXPECT_EQ(StatUtil::GetSameSlotSameStatValue(EEquipmentSlotType::Ring, EStatType::AttackDamage,
+                                                 EModifierType::Add),
+              0.0f);
 }
 
 TEST_F(StatRolls, DisplayValuesApplyTheRarityFactorAndNeverShowANonZeroAsZero) {
@@ -156,17 +161,25 @@ TEST_F(StatRolls, TwoStatsCompareOnlyWhenTheyAreTheSameStatAndKind) {
 
 TEST_F(StatRolls, AgainstAnotherItemTheShownValuesOfTheFirstSameStatCompare) {
     auto& inventory = Inventory();
-    const auto other = inventory.Get(inventory.Add(10000, 1, {Stat(EStatType::AttackDamage, 2.4f), Stat(EStatType::AttackDamage, 9.0f)}));
+    const auto other = inventory.Get(
+        inventory.Add(10000, 1, {Stat(EStatType::AttackDamage, 2.4f), Stat(EStatType::AttackDamage, 9.0f)}));
     ASSERT_TRUE(other);
     EXPECT_EQ(StatUtil::CompareStat(Stat(EStatType::AttackDamage, 2.2f), ERarityType::Common, other.get()), 0)
         << "both show 2; the later 9 is not looked at";
-    EXPECT_EQ(StatUtil::CompareStat(Stat(EStatType::AttackDamage, 3.0f), ERarityType::Common, other.get()), 1);
-    EXPECT_EQ(StatUtil::CompareStat(Stat(EStatType::AttackDamage, 1.0f), ERarityType::Common, other.get()), -1);
+    EXPECT_EQ(StatUtil::CompareStat(Stat(EStatType::AttackDamage, 3.0f), ERarityType::Common, other.get()),
+              1);
+    EXPECT_EQ(StatUtil::CompareStat(Stat(EStatType::AttackDamage, 1.0f), ERarityType::Common, other.get()),
+              -1);
     EXPECT_EQ(StatUtil::CompareStat(Stat(EStatType::AttackDamage, 1.0f), ERarityType::Rare, other.get()), 0)
         << "Rare doubles 1 to the other's 2";
 
-    EXPECT_EQ(StatUtil::CompareStat(Stat(EStatType::CritChance, 0.1f, true), ERarityType::Common, other.get()), 1);
-    EXPECT_EQ(StatUtil::CompareStat(Stat(EStatType::CritChance, 0.0f, true), ERarityType::Common, other.get()), 0);
-    EXPECT_EQ(StatUtil::CompareStat(Stat(EStatType::CritChance, -0.1f, true), ERarityType::Common, other.get()), -1);
-    EXPECT_EQ(StatUtil::CompareStat(Stat(EStatType::CritChance, 0.1f, true), ERarityType::Common, nullptr), 0);
+    EXPECT_EQ(
+        StatUtil::CompareStat(Stat(EStatType::CritChance, 0.1f, true), ERarityType::Common, other.get()), 1);
+    EXPECT_EQ(
+        StatUtil::CompareStat(Stat(EStatType::CritChance, 0.0f, true), ERarityType::Common, other.get()), 0);
+    EXPECT_EQ(
+        StatUtil::CompareStat(Stat(EStatType::CritChance, -0.1f, true), ERarityType::Common, other.get()),
+        -1);
+    EXPECT_EQ(StatUtil::CompareStat(Stat(EStatType::CritChance, 0.1f, true), ERarityType::Common, nullptr),
+              0);
 }
