@@ -4,9 +4,11 @@
 #include "assets/Assets.hpp"
 #include "headless/HeadlessDriver.hpp"
 #include "platform/DataPaths.hpp"
+#include "platform/DisplayProbe.hpp"
 #include "platform/Log.hpp"
 #include <fstream>
 #include <iostream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -18,9 +20,19 @@ std::filesystem::path ExecutableDir(const char* argv0) {
     return self.parent_path();
 }
 
-int RunHeadless(Engine::Application& app, const CommandLine& cl) {
-    Engine::HeadlessDriver driver(app, std::cout);
-    Engine::HeadlessDriver::Result result;
+// A script must be a regular file (or "-"): a folder reads nothing and a device may never end.
+bool CheckScript(const CommandLine& cl) {
+    if (!cl.script || *cl.script == "-") return true;
+    struct stat info {};
+    if (::stat(cl.script->c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        std::cerr << "brimhold: --script " << *cl.script << " is not a readable file\n";
+        return false;
+    }
+    return true;
+}
+
+// Runs the script (or a second of frames), then the screenshot. Returns 0 or 1.
+int DriveHeadless(Engine::HeadlessDriver& driver, const CommandLine& cl) {
     if (cl.script) {
         std::ifstream file;
         std::istream* in = &std::cin;
@@ -28,21 +40,42 @@ int RunHeadless(Engine::Application& app, const CommandLine& cl) {
             file.open(*cl.script);
             if (!file) {
                 std::cerr << "brimhold: cannot open script " << *cl.script << "\n";
-                return 2;
+                return 1;
             }
             in = &file;
         }
-        result = driver.RunScript(*in);
+        const auto result = driver.RunScript(*in);
+        if (!result.ok) {
+            std::cerr << "brimhold: script line " << result.line << ": " << result.error << "\n";
+            return 1;
+        }
     } else {
         driver.RunFrames(60);
     }
-    if (!result.ok) {
-        std::cerr << "brimhold: script line " << result.line << ": " << result.error << "\n";
-        return 1;
-    }
-    if (cl.screenshot) app.SaveScreenshot(*cl.screenshot);
-    if (!result.quit) app.RequestQuit();
+    if (cl.screenshot) driver.SaveScreenshot(*cl.screenshot);
     return 0;
+}
+
+int RunHeadless(Engine::Application& app, const CommandLine& cl) {
+    Engine::HeadlessDriver driver(app, std::cout);
+    int code = 0;
+    try {
+        code = DriveHeadless(driver, cl);
+    } catch (const std::exception& e) {
+        std::cerr << "brimhold: " << e.what() << "\n";
+        code = 1;
+    }
+    // A failed line still ends the game as a quit does, so what it saved is written.
+    if (!app.IsQuitting()) app.RequestQuit();
+    return code;
+}
+
+// Scripts and CI must see a start-up that failed, even when every script line passed.
+int WithStartupResult(int code) {
+    const auto& failure = Brimhold::GameHost::StartupFailure();
+    if (!failure) return code;
+    std::cerr << "brimhold: start-up failed: " << *failure << "\n";
+    return code != 0 ? code : 3;
 }
 
 } // namespace
@@ -59,6 +92,7 @@ int main(int argc, char** argv) {
         std::cout << CommandLine::Usage();
         return 0;
     }
+    if (!CheckScript(cl)) return 2;
     try {
         const auto dataDir = Engine::DataPaths::Resolve(cl.dataDir);
         Engine::Log::OpenFile(dataDir / "brimhold.log");
@@ -71,9 +105,16 @@ int main(int argc, char** argv) {
             std::cerr << "brimhold: no asset folder at " << config.assetsRoot << "\n";
             return 2;
         }
+        if (!cl.headless) {
+            if (const auto why = Engine::DisplayProbe::WhyNoDisplay()) {
+                Engine::Log::Error(std::string(Engine::DisplayProbe::NoDisplayMessage) + " (" + *why + ")");
+                std::cerr << "brimhold: " << Engine::DisplayProbe::NoDisplayMessage << "\n";
+                return 2;
+            }
+        }
         Engine::Application app(config);
         Brimhold::GameHost::Start(app, {dataDir, cl.seed});
-        return cl.headless ? RunHeadless(app, cl) : app.Run();
+        return WithStartupResult(cl.headless ? RunHeadless(app, cl) : app.Run());
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("Fatal: ") + e.what());
         std::cerr << "brimhold: " << e.what() << "\n";

@@ -199,6 +199,8 @@ void Application::RequestQuit() {
 void Application::Pause() {
     if (_paused) return;
     _paused = true;
+    // A finger that was down when the app left the foreground never comes up here.
+    _pointer->Cancel();
     _scenes->BroadcastPause(true);
 }
 

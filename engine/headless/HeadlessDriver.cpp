@@ -1,9 +1,14 @@
 #include "headless/HeadlessDriver.hpp"
 #include "app/Application.hpp"
+#include "app/WallClock.hpp"
 #include "ui/PointerRouter.hpp"
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <istream>
+#include <limits>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 
@@ -18,17 +23,35 @@ std::string Trim(const std::string& s) {
     return s.substr(begin, end - begin + 1);
 }
 
+// Plain decimal text only: an optional sign, digits, an optional fraction and exponent. Hex,
+// "inf", "nan" and trailing junk are refused, so a typo cannot become a different number.
 double ParseNumber(const std::string& text, const char* what) {
-    std::size_t used = 0;
+    static const std::regex decimal(R"([+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?)");
     double value = 0.0;
-    try {
-        value = std::stod(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
+    bool ok = std::regex_match(text, decimal);
+    if (ok) {
+        errno = 0;
+        value = std::strtod(text.c_str(), nullptr);
+        ok = errno != ERANGE && std::isfinite(value);
     }
-    if (used != text.size() || !std::isfinite(value))
-        throw std::runtime_error(std::string("expected a number for ") + what + ", got \"" + text + "\"");
+    if (!ok)
+        throw std::runtime_error(std::string("expected a decimal number for ") + what + ", got \"" + text +
+                                 "\"");
     return value;
+}
+
+// A frame count: digits only, at most the cap of one command.
+long long ParseFrames(const std::string& text) {
+    static const std::regex digits(R"(\+?\d+)");
+    if (!std::regex_match(text, digits))
+        throw std::runtime_error("frames needs a whole number >= 0 in decimal digits, got \"" + text + "\"");
+    const std::string body = text.front() == '+' ? text.substr(1) : text;
+    const auto cap = std::to_string(HeadlessDriver::MaxFramesPerWait);
+    const auto first = body.find_first_not_of('0');
+    const std::string trimmed = first == std::string::npos ? "0" : body.substr(first);
+    if (trimmed.size() > cap.size() || (trimmed.size() == cap.size() && trimmed > cap))
+        throw std::runtime_error("frames " + text + " is more than one command may run (" + cap + ")");
+    return std::stoll(trimmed);
 }
 
 std::vector<std::string> SplitWords(const std::string& s) {
@@ -52,7 +75,17 @@ void HeadlessDriver::RunFrames(long long frames) {
     for (long long i = 0; i < frames && !_app.IsQuitting(); ++i) _app.RunFrame();
 }
 
+void HeadlessDriver::CheckWait(const char* command, double seconds, double perFrame) const {
+    if (seconds < 0) throw std::runtime_error(std::string(command) + " needs seconds >= 0");
+    const double longest = static_cast<double>(MaxFramesPerWait) * perFrame;
+    if (perFrame > 0 && seconds > longest)
+        throw std::runtime_error(std::string(command) + " " + std::to_string(seconds) +
+                                 " s is longer than one wait may run (" + std::to_string(MaxFramesPerWait) +
+                                 " frames, " + std::to_string(longest) + " s); split it into shorter waits");
+}
+
 void HeadlessDriver::WaitGame(double seconds) {
+    CheckWait("wait", seconds, _app.Config().headlessFrameStep * _app.GetClocks().timeScale);
     if (_app.IsPaused() && seconds > 0)
         throw std::runtime_error("game time does not pass while paused (use wait-real)");
     const double target = _app.GetClocks().time + seconds;
@@ -63,6 +96,7 @@ void HeadlessDriver::WaitGame(double seconds) {
 }
 
 void HeadlessDriver::WaitReal(double seconds) {
+    CheckWait("wait-real", seconds, _app.Config().headlessFrameStep);
     const double target = _app.GetClocks().realtimeSinceStartup + seconds;
     for (long long i = 0; _app.GetClocks().realtimeSinceStartup < target && !_app.IsQuitting(); ++i) {
         if (i >= MaxFramesPerWait) throw std::runtime_error("real time does not advance");
@@ -88,6 +122,35 @@ void HeadlessDriver::TapAt(float x, float y) {
     _app.RunFrame();
 }
 
+void HeadlessDriver::ShiftClock(double seconds) {
+    // Checked in seconds before any tick sum is formed: the clock must stay within years 1 to 9999.
+    constexpr double kMaxTicks = 3'155'378'975'999'999'999.0;
+    const double now = static_cast<double>(_app.GetWallClock().UtcNowTicks());
+    const double target = now + seconds * static_cast<double>(WallClock::TicksPerSecond);
+    if (!(target >= 0.0 && target <= kMaxTicks))
+        throw std::runtime_error("clock " + std::to_string(seconds) +
+                                 " s would move the clock outside the years 1 to 9999");
+    _app.GetWallClock().Shift(seconds);
+}
+
+void HeadlessDriver::SaveScreenshot(const std::filesystem::path& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (file.empty() || fs::is_directory(file, ec))
+        throw std::runtime_error("screenshot: \"" + file.string() + "\" is not a file name");
+    // Only the file's own folder may be made; a typo must not plant a tree of folders elsewhere.
+    const fs::path parent = file.parent_path();
+    if (!parent.empty() && !fs::is_directory(parent, ec)) {
+        const fs::path grand = parent.parent_path();
+        if (!grand.empty() && !fs::is_directory(grand, ec))
+            throw std::runtime_error("screenshot: the folder \"" + grand.string() + "\" does not exist");
+        if (!fs::create_directory(parent, ec) && !fs::is_directory(parent))
+            throw std::runtime_error("screenshot: cannot create the folder \"" + parent.string() +
+                                     "\": " + ec.message());
+    }
+    _app.SaveScreenshot(file);
+}
+
 void HeadlessDriver::DumpTree() const {
     auto& scenes = _app.GetScenes();
     for (const auto& child : scenes.SceneRoot().Children())
@@ -110,9 +173,7 @@ void HeadlessDriver::RunLine(const std::string& raw) {
 
     if (command == "frames") {
         needArg("a frame count");
-        const double n = ParseNumber(rest, "frames");
-        if (n < 0 || n != std::floor(n)) throw std::runtime_error("frames needs a whole number >= 0");
-        RunFrames(static_cast<long long>(n));
+        RunFrames(ParseFrames(rest));
     } else if (command == "wait") {
         needArg("seconds");
         WaitGame(ParseNumber(rest, "wait"));
@@ -128,7 +189,7 @@ void HeadlessDriver::RunLine(const std::string& raw) {
         TapAt(static_cast<float>(ParseNumber(words[0], "X")), static_cast<float>(ParseNumber(words[1], "Y")));
     } else if (command == "clock") {
         needArg("seconds");
-        _app.GetWallClock().Shift(ParseNumber(rest, "clock"));
+        ShiftClock(ParseNumber(rest, "clock"));
     } else if (command == "pause") {
         _app.Pause();
     } else if (command == "resume") {
@@ -138,7 +199,7 @@ void HeadlessDriver::RunLine(const std::string& raw) {
         _quit = true;
     } else if (command == "screenshot") {
         needArg("a file");
-        _app.SaveScreenshot(rest);
+        SaveScreenshot(rest);
     } else if (command == "expect-scene") {
         needArg("a scene name");
         const auto& active = _app.GetScenes().ActiveSceneName();

@@ -33,11 +33,17 @@ public:
     void WaitGame(double seconds);
     void WaitReal(double seconds);
     void DumpTree() const;
+    // Moves the wall clock; refuses a shift that would leave the years 1 to 9999.
+    void ShiftClock(double seconds);
+    // Writes a PNG of the last frame. Creates at most the file's own folder; throws naming the file.
+    void SaveScreenshot(const std::filesystem::path& file);
 
     // Upper bound on frames one wait may run, so a stopped game clock cannot hang a script.
     static constexpr long long MaxFramesPerWait = 10'000'000;
 
 private:
+    // Refuses negative waits and waits the frame cap cannot cover at perFrame seconds a frame.
+    void CheckWait(const char* command, double seconds, double perFrame) const;
     void Tap(const std::string& path);
     void TapAt(float x, float y);
 

@@ -1,15 +1,66 @@
 #include "platform/Log.hpp"
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <mutex>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Engine {
 
+namespace {
+
+// "2026-12-26T15:16:00.123Z": UTC with milliseconds, so lines from two runs sort and compare.
+std::string TimeStamp() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char text[40];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ ", utc.tm_year + 1900,
+                  utc.tm_mon + 1, utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+    return text;
+}
+
+void WriteAll(int fd, const std::string& text) {
+    const char* data = text.data();
+    std::size_t left = text.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, left);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return; // a full disk must not stop the game; stderr still has the line
+        data += written;
+        left -= static_cast<std::size_t>(written);
+    }
+}
+
+// Moves the previous run's log to "<name>.1". A link or other non-file at the name is removed,
+// never followed: the new log is always created fresh.
+std::string SetPreviousRunAside(const std::filesystem::path& file) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) return {};
+    if (S_ISREG(info.st_mode)) {
+        const std::filesystem::path previous = file.string() + ".1";
+        if (::rename(file.c_str(), previous.c_str()) == 0) return {};
+    }
+    if (S_ISDIR(info.st_mode)) return "a folder stands at the log's name";
+    if (::unlink(file.c_str()) != 0) return std::strerror(errno);
+    return S_ISREG(info.st_mode) ? std::string()
+                                 : std::string("removed a link or special file at the log's name");
+}
+
+} // namespace
+
 struct Log::State {
     std::mutex mutex;
-    std::ofstream file;
+    int fd = -1;
     bool toStderr = true;
     LogSink sink;
 };
@@ -44,10 +95,7 @@ void Log::Write(LogLevel level, std::string_view message) {
             std::fwrite(line.data(), 1, line.size(), stderr);
             std::fflush(stderr);
         }
-        if (state.file.is_open()) {
-            state.file << line;
-            state.file.flush();
-        }
+        if (state.fd >= 0) WriteAll(state.fd, TimeStamp() + line);
         sink = state.sink;
     }
     // Called outside the lock so that a sink may itself log without deadlocking.
@@ -56,21 +104,30 @@ void Log::Write(LogLevel level, std::string_view message) {
 
 bool Log::OpenFile(const std::filesystem::path& file) {
     State& state = GetState();
+    std::string problem;
+    std::string note;
     {
         std::lock_guard lock(state.mutex);
-        if (state.file.is_open()) state.file.close();
-        state.file.clear();
-        state.file.open(file, std::ios::out | std::ios::trunc | std::ios::binary);
-        if (state.file.is_open()) return true;
+        if (state.fd >= 0) ::close(state.fd);
+        state.fd = -1;
+        note = SetPreviousRunAside(file);
+        state.fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (state.fd < 0) problem = std::strerror(errno);
     }
-    Warning("Cannot open log file '" + file.string() + "'; logging to stderr only");
+    if (problem.empty()) {
+        if (!note.empty()) Warning("Log file '" + file.string() + "': " + note);
+        return true;
+    }
+    Warning("Cannot open log file '" + file.string() + "' (" + (note.empty() ? problem : note) +
+            "); logging to stderr only");
     return false;
 }
 
 void Log::CloseFile() {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
-    if (state.file.is_open()) state.file.close();
+    if (state.fd >= 0) ::close(state.fd);
+    state.fd = -1;
 }
 
 void Log::SetStderr(bool enabled) {

@@ -4,6 +4,7 @@
 #include "Core/@System/SoundSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/Bootstrapper.hpp"
+#include "Core/GameHost.hpp"
 #include "Core/GameScenes.hpp"
 #include "Splash/SplashRandomStarAppear.hpp"
 #include "UIs/Module/Localizer.hpp"
@@ -61,12 +62,23 @@ void AddStars(Engine::UiBuilder& ui, SplashRandomStarAppear& appear) {
     }
 }
 
+// The splash must show even when the text table is what failed to load: then its texts stay empty
+// and start-up reports the cause.
+bool TextsAvailable() {
+    try {
+        SystemRegistry::Get<LocalizationSystem>().GetText(SplashScene::PromptKey);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 Engine::Label& AddText(Engine::UiBuilder& ui, const std::string& name, const UiRect& rect,
-                       const std::string& lkey, float size, Color color) {
+                       const std::string& lkey, float size, Color color, bool localized) {
     Engine::Node& node = ui.Label(name, rect, "", size, color);
     auto& label = *node.GetComponent<Engine::Label>();
     label.SetOutline(4.0f, Color{0.05f, 0.03f, 0.08f, 0.9f});
-    node.AddComponent<Localizer>().SetLKey(lkey);
+    if (localized) node.AddComponent<Localizer>().SetLKey(lkey);
     return label;
 }
 
@@ -94,6 +106,7 @@ SplashScene& SplashScene::Build(Engine::Node& sceneRoot) {
     // Built inactive, like a template being instantiated: OnEnable runs once every field is set.
     root.SetActive(false);
     Engine::UiBuilder ui(root);
+    const bool localized = TextsAvailable();
     if (auto bg = SpriteAt("Sprites/Splash/Background"))
         ui.Image("IMG_Background", UiRect::Fill(), bg);
     else
@@ -117,10 +130,10 @@ SplashScene& SplashScene::Build(Engine::Node& sceneRoot) {
                              : animUi.Image("IMG_Logo", logoRect, Color::Clear());
     logo.GetComponent<Engine::Image>()->SetPreserveAspect(true);
     AddText(animUi, "LBL_Title", UiRect::At(Anchor::Center, {0, 150}, {1000, 200}), "lkey_game_title", 150,
-            kGold)
+            kGold, localized)
         .SetBold(true);
     AddText(animUi, "LBL_Subtitle", UiRect::At(Anchor::Center, {0, 20}, {1000, 90}), "lkey_splash_subtitle",
-            52, kEmber);
+            52, kEmber, localized);
 
     auto& splash = root.AddComponent<SplashScene>();
     splash._splashAnim = &animNode.AddComponent<Engine::Animator>();
@@ -136,8 +149,9 @@ SplashScene& SplashScene::Build(Engine::Node& sceneRoot) {
                                   Color{0.02f, 0.02f, 0.06f, 0.55f});
     band.GetComponent<Engine::Image>()->SetRaycastTarget(false);
     splash._promptBack = &band;
-    AddText(ui, "LBL_Text", promptRect, PromptKey, 60, Color::White());
+    AddText(ui, "LBL_Text", promptRect, PromptKey, 60, Color::White(), localized);
     splash._LBL_Text = root.Find("LBL_Text")->GetComponent<Localizer>();
+    if (!localized) root.Find("LBL_Text")->SetActive(false); // no prompt will ever be ready
     Engine::Node& error = ui.Label("LBL_Error", promptRect, "", 44, Color::Rgb255(255, 120, 110));
     splash._LBL_Error = error.GetComponent<Engine::Label>();
     splash._LBL_Error->SetOutline(3.0f);
@@ -201,6 +215,7 @@ void SplashScene::BecomeReady() {
 
 void SplashScene::ShowStartupError(const std::string& cause) {
     Engine::Log::Error("[SplashScene] start-up failed: " + cause);
+    GameHost::ReportStartupFailure(cause);
     if (!_LBL_Error) return;
     std::string text = "게임을 시작하지 못했습니다. 로그를 확인해 주세요.";
     try {

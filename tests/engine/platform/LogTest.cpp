@@ -4,7 +4,11 @@
 #include "platform/AtomicFile.hpp"
 #include "platform/Log.hpp"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
 
 using EngineTest::LogCapture;
 using EngineTest::TempFolder;
@@ -47,7 +51,23 @@ TEST(Log, SinkMayLogWithoutDeadlock) {
     EXPECT_TRUE(nested);
 }
 
-TEST(Log, FileIsTruncatedPerRunAndHoldsPrefixedLines) {
+namespace {
+
+// The file's lines without their time stamps, which must each be "YYYY-MM-DDTHH:MM:SS.mmmZ ".
+std::string WithoutStamps(const std::filesystem::path& file) {
+    const std::regex stamp(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}\.\d{3}Z )");
+    std::istringstream in(Engine::AtomicFile::Read(file).value_or("<missing>"));
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        if (!std::regex_search(line, stamp)) return "unstamped line: " + line;
+        out += line.substr(25) + "\n";
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Log, EachRunStartsAFreshFileAndKeepsThePreviousOneStamped) {
     TempFolder folder;
     const auto file = folder / "brimhold.log";
     LogCapture capture;
@@ -57,11 +77,34 @@ TEST(Log, FileIsTruncatedPerRunAndHoldsPrefixedLines) {
     Log::Info("hello");
     Log::Warning("careful");
     Log::Error("failed");
-    // Read while still open: every line must already be flushed.
-    EXPECT_EQ(Engine::AtomicFile::Read(file).value(), "[I] hello\n[W] careful\n[E] failed\n");
+    // Read while still open: every line must already be written.
+    EXPECT_EQ(WithoutStamps(file), "[I] hello\n[W] careful\n[E] failed\n");
+    EXPECT_EQ(WithoutStamps(folder / "brimhold.log.1"), "[I] first run\n");
     Log::CloseFile();
     Log::Info("after close");
-    EXPECT_EQ(Engine::AtomicFile::Read(file).value(), "[I] hello\n[W] careful\n[E] failed\n");
+    EXPECT_EQ(WithoutStamps(file), "[I] hello\n[W] careful\n[E] failed\n");
+    // A third run drops the oldest.
+    ASSERT_TRUE(Log::OpenFile(file));
+    Log::CloseFile();
+    EXPECT_EQ(WithoutStamps(folder / "brimhold.log.1"), "[I] hello\n[W] careful\n[E] failed\n");
+}
+
+TEST(Log, ALinkAtTheLogsNameIsReplacedNeverFollowed) {
+    TempFolder folder;
+    const auto victim = folder / "victim.txt";
+    { std::ofstream(victim) << "keep me"; }
+    const auto file = folder / "brimhold.log";
+    std::filesystem::create_symlink(victim, file);
+    std::filesystem::create_symlink(victim, folder / "brimhold.log.1");
+    LogCapture capture;
+    ASSERT_TRUE(Log::OpenFile(file));
+    Log::Info("written to the log");
+    Log::CloseFile();
+    EXPECT_EQ(Engine::AtomicFile::Read(victim).value(), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(file));
+    EXPECT_EQ(WithoutStamps(file), "[W] Log file '" + file.string() +
+                                       "': removed a link or special file at the log's name\n"
+                                       "[I] written to the log\n");
 }
 
 TEST(Log, UnopenableFileIsReportedAndLoggingGoesOn) {

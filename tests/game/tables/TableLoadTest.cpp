@@ -47,6 +47,7 @@ public:
         Engine::Log::SetStderr(false);
         _previous = Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view message) {
             if (level == Engine::LogLevel::Error) Errors.emplace_back(message);
+            if (level == Engine::LogLevel::Warning) Warnings.emplace_back(message);
         });
     }
     ~LogCapture() {
@@ -54,6 +55,7 @@ public:
         Engine::Log::SetStderr(true);
     }
     std::vector<std::string> Errors;
+    std::vector<std::string> Warnings;
 
 private:
     Engine::LogSink _previous;
@@ -103,7 +105,25 @@ TEST(TableLoad, UnparsableKeysAreSkippedButTheirRowsStayListed) {
     EXPECT_EQ(table.GetKeys(), (std::vector<int>{7, 8}));
     EXPECT_EQ(LetterOf(table, 7), "B");
     EXPECT_EQ(table.DataList().size(), 4u);
-    EXPECT_TRUE(log.Errors.empty()) << "skipped keys are silent";
+    EXPECT_TRUE(log.Errors.empty()) << "a skipped row leaves the table usable";
+}
+
+// Every skipped row is reported once with the table, its file, the row index and why; the
+// first row of a key still wins.
+TEST(TableLoad, SkippedRowsAreLoggedWithTableRowAndReason) {
+    LogCapture log;
+    const auto table = Loaded(Asset({"1", "x1", "1", "4", "4"}, {"A", "B", "C", "", "E"}));
+    EXPECT_EQ(LetterOf(table, 1), "A");
+    EXPECT_EQ(LetterOf(table, 4), "E");
+    const std::vector<std::string> expected = {
+        "[Table.Load] LetterTable (TableDatas/LetterTable), row 1 skipped: the key \"x1\" is not a whole "
+        "number",
+        "[Table.Load] LetterTable (TableDatas/LetterTable), row 2 skipped: the key \"1\" is already taken by "
+        "an earlier row",
+        "[Table.Load] LetterTable (TableDatas/LetterTable), row 3 skipped: the row is empty",
+    };
+    EXPECT_EQ(log.Warnings, expected);
+    EXPECT_TRUE(log.Errors.empty());
 }
 
 TEST(TableLoad, IntKeysParseLikeSigned32BitDecimalText) {

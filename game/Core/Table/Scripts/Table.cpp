@@ -44,6 +44,12 @@ void Table<>::ReportLengthMismatch(std::size_t keyCount, std::size_t rowCount) {
         ", keyList.Count: " + std::to_string(keyCount) + ", dataList.Count: " + std::to_string(rowCount));
 }
 
+void Table<>::ReportSkippedRow(std::size_t index, const std::string& reason) const {
+    Engine::Log::Warning("[Table.Load] " + std::string(TypeName()) + " (" +
+                         (_source.empty() ? std::string("built in memory") : _source) + "), row " +
+                         std::to_string(index) + " skipped: " + reason);
+}
+
 void Table<>::Report(std::string message) {
     // The file goes on a line of its own so that it can be read (and clicked) on its own.
     message += '\n';

@@ -48,6 +48,8 @@ protected:
     void ClearLoadError() { _loadError.clear(); }
     void ReportMissingLists();
     void ReportLengthMismatch(std::size_t keyCount, std::size_t rowCount);
+    // A warning, not a load error: the rest of the table stays usable.
+    void ReportSkippedRow(std::size_t index, const std::string& reason) const;
 
 private:
     void Report(std::string message);
@@ -62,7 +64,8 @@ public:
     using Row = std::shared_ptr<const TData>;
 
     // Walks the key list in order: a key that does not parse, a key already taken and an empty row
-    // are skipped silently, so the first row with a key wins.
+    // are skipped with a warning naming the table, the row and the reason, so the first row with a
+    // key wins and a broken edit is still seen.
     void Load() override {
         _dicDataSet.clear();
         _keys.clear();
@@ -77,10 +80,19 @@ public:
         }
         for (std::size_t i = 0; i < _keyList->size(); ++i) {
             TKey key{};
-            if (!TryMakeKey((*_keyList)[i], key)) continue;
-            if (_dicDataSet.count(key) != 0) continue;
+            if (!TryMakeKey((*_keyList)[i], key)) {
+                ReportSkippedRow(i, "the key \"" + (*_keyList)[i] + "\" is not a whole number");
+                continue;
+            }
+            if (_dicDataSet.count(key) != 0) {
+                ReportSkippedRow(i, "the key \"" + (*_keyList)[i] + "\" is already taken by an earlier row");
+                continue;
+            }
             const Row& row = (*_dataList)[i];
-            if (!row) continue;
+            if (!row) {
+                ReportSkippedRow(i, "the row is empty");
+                continue;
+            }
             _dicDataSet.emplace(key, row);
             _keys.push_back(key);
         }

@@ -1,0 +1,19 @@
+#include "platform/DisplayProbe.hpp"
+#include <SDL2/SDL.h>
+
+namespace Engine {
+
+bool DisplayProbe::IsInvisibleDriver(const std::string& driver) {
+    return driver == "offscreen" || driver == "dummy";
+}
+
+std::optional<std::string> DisplayProbe::WhyNoDisplay() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("video does not start: ") + SDL_GetError();
+    const char* name = SDL_GetCurrentVideoDriver();
+    const std::string driver = name ? name : "";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (driver.empty() || IsInvisibleDriver(driver)) return "the video driver is \"" + driver + "\"";
+    return std::nullopt;
+}
+
+} // namespace Engine
