@@ -70,6 +70,10 @@ std::vector<std::string> HeroConfig::Problems() const {
     const auto member = [](EStatType stat) {
         return std::string(StatMembers[static_cast<std::size_t>(stat)]);
     };
+    for (const EStatType positive : {EStatType::AttackDamage, EStatType::Health})
+        if (!(GetBaseStat(positive) > 0.0f))
+            problems.push_back(member(positive) + " must be above 0, not " +
+                               std::to_string(GetBaseStat(positive)));
     if (!(GetBaseStat(EStatType::AttackSpeed) > 0.0f))
         problems.push_back(member(EStatType::AttackSpeed) + " must be above 0 (attacks per second)");
     for (const EStatType chance :
@@ -77,8 +81,8 @@ std::vector<std::string> HeroConfig::Problems() const {
           EStatType::MultiAttackChance, EStatType::InstantKillChance, EStatType::BlockChance,
           EStatType::DodgeChance, EStatType::Luck}) {
         const float value = GetBaseStat(chance);
-        if (value < 0.0f || value >= 1.0f)
-            problems.push_back(member(chance) + " is a chance and must be in [0, 1), not " +
+        if (!(value >= 0.0f && value <= 1.0f))
+            problems.push_back(member(chance) + " is a chance and must be in [0, 1], not " +
                                std::to_string(value));
     }
     if (GetBaseStat(EStatType::CritDamage) < 1.0f)

@@ -190,3 +190,32 @@ TEST(ConfigSystem, StartUpCheckListsEveryMissingMalformedOrUnusableConfig) {
     EXPECT_TRUE(mentions("missing", "Config/SpawnPointConfig_DungeonUnit"));
     EXPECT_EQ(problems.size(), 4u) << ::testing::PrintToString(problems);
 }
+
+// Values the battle cannot use are named with the file and the member; the ends of a chance's
+// range are usable.
+TEST(HeroConfig, UnusableValuesAreNamed) {
+    const struct {
+        const char* Member;
+        double Value;
+        const char* Problem; // "" when the value is fine
+    } cases[] = {
+        {"_health", 0.0, "_health must be above 0"},
+        {"_health", -5.0, "_health must be above 0"},
+        {"_attackDamage", 0.0, "_attackDamage must be above 0"},
+        {"_critChance", 1.5, "_critChance is a chance and must be in [0, 1]"},
+        {"_luck", -0.1, "_luck is a chance and must be in [0, 1]"},
+        {"_dodgeChance", 1.0, ""},
+        {"_blockChance", 0.0, ""},
+    };
+    for (const auto& c : cases) {
+        Json document = {{"_critDamage", 1.5}}; // with the other defaults, a usable hero
+        document[c.Member] = c.Value;
+        const auto problems = HeroConfig::Parse(document)->Problems();
+        if (*c.Problem == '\0') {
+            EXPECT_TRUE(problems.empty()) << c.Member << ": " << ::testing::PrintToString(problems);
+            continue;
+        }
+        ASSERT_EQ(problems.size(), 1u) << c.Member << ": " << ::testing::PrintToString(problems);
+        EXPECT_NE(problems[0].find(c.Problem), std::string::npos) << problems[0];
+    }
+}

@@ -1,4 +1,5 @@
 #include "Core/Table/Scripts/TableCatalog.hpp"
+#include "platform/Log.hpp"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -73,6 +74,15 @@ Json GoodRow(const std::string& table) {
     if (table == "ForgeWeight_RarityTable") return {{"Id", 0}, {"RateList", {9000, 1000, 0, 0, 0, 0, 0}}};
     if (table == "ForgeWeight_LevelTable")
         return {{"Id", 0}, {"ForgeLevel", 0}, {"MinLevel", 1}, {"MaxLevel", 4}, {"ModeLevel", 2}};
+    if (table == "GuidMissionTable")
+        return {{"Id", 0},           {"Name", "lkey_guide_0"}, {"MissionType", 1},
+                {"TargetCount", 3},  {"IsCumulative", true},   {"RewardCurrency", 1},
+                {"RewardAmount", 50}};
+    if (table == "EquipmentStatTable")
+        return {
+            {"Id", 0},          {"StatType", 0},      {"Name", "lkey_stat_0"}, {"Desc", "lkey_stat_0_desc"},
+            {"Condition", 0},   {"IsPercent", false}, {"ModifierType", 0},     {"GrowthType", 2},
+            {"BaseValue", 1.0}, {"LevelValue", 0.5},  {"RandomMin", 0.9},      {"RandomMax", 1.1}};
     ADD_FAILURE() << "no good row for " << table;
     return {};
 }
@@ -97,9 +107,10 @@ struct BrokenRow {
 };
 
 TEST(RowValidation, GoodRowsLoad) {
-    for (const char* table : {"StageTable", "PhaseTable", "SkillUpgradeTable", "UnitUpgradeTable",
-                              "EnemyTable", "EntitySkillTable", "EquipmentTable", "ShopItemTable",
-                              "ForgeWeight_RarityTable", "ForgeWeight_LevelTable"})
+    for (const char* table :
+         {"StageTable", "PhaseTable", "SkillUpgradeTable", "UnitUpgradeTable", "EnemyTable",
+          "EntitySkillTable", "EquipmentTable", "ShopItemTable", "ForgeWeight_RarityTable",
+          "ForgeWeight_LevelTable", "GuidMissionTable", "EquipmentStatTable"})
         EXPECT_EQ(ReadError(table, GoodRow(table)), "") << table;
 }
 
@@ -131,6 +142,9 @@ TEST(RowValidation, BadColumnsAreRefusedNamingFileRowAndColumn) {
         {"ShopItemTable", "RewardCurrencyId", 8, "not a value"}, // the gap between the keys and the shards
         {"ForgeWeight_RarityTable", "RateList", {1, 1, 1, 1, 1, 1, 1, 1}, "only 7 rarities"},
         {"ForgeWeight_LevelTable", "ModeLevel", 5, "MinLevel <= ModeLevel <= MaxLevel"},
+        // Enumeration numbers kept in plain int columns are range-checked too.
+        {"GuidMissionTable", "RewardCurrency", 8, "not a value"},
+        {"GuidMissionTable", "RewardCurrency", -1, "not a value"},
     };
     for (const auto& c : cases) {
         Json row = GoodRow(c.Table);
@@ -211,6 +225,27 @@ TEST(RowValidation, EveryTableClassIsInTheCatalogUnderItsOwnName) {
     }
     EXPECT_EQ(TableCatalog::Create("NoSuchTable"), nullptr);
     EXPECT_EQ(TableCatalog::Names().size(), 33u);
+}
+
+// A growth rule the game does not know still loads (it rolls zero), but the edit is reported.
+TEST(RowValidation, AnUnknownGrowthRuleIsLoggedWithFileRowAndColumn) {
+    std::vector<std::string> warnings;
+    Engine::Log::SetStderr(false);
+    auto previous = Engine::Log::SetSink([&](Engine::LogLevel level, std::string_view message) {
+        if (level == Engine::LogLevel::Warning) warnings.emplace_back(message);
+    });
+    for (int rule : {-1, 0, 2, 3}) {
+        Json row = GoodRow("EquipmentStatTable");
+        row["GrowthType"] = rule;
+        EXPECT_EQ(ReadError("EquipmentStatTable", row), "") << rule;
+    }
+    Engine::Log::SetSink(previous);
+    Engine::Log::SetStderr(true);
+    ASSERT_EQ(warnings.size(), 2u) << ::testing::PrintToString(warnings);
+    EXPECT_EQ(warnings[0],
+              "[TableData] TableDatas/EquipmentStatTable, row 0 (key \"7\"), column \"GrowthType\": -1 "
+              "is outside 0..2");
+    EXPECT_NE(warnings[1].find("3 is outside 0..2"), std::string::npos);
 }
 
 } // namespace

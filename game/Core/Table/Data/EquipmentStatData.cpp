@@ -12,7 +12,7 @@ EquipmentStatData EquipmentStatData::Read(RowReader& row) {
     data._condition = row.Enum<Enums::ERarityType>("Condition");
     data._isPercent = row.Bool("IsPercent");
     data._modifierType = row.Enum<Enums::EModifierType>("ModifierType");
-    data._growthType = row.Int("GrowthType");
+    data._growthType = row.IntExpecting("GrowthType", 0, 2);
     data._baseValue = row.Float("BaseValue");
     data._levelValue = row.Float("LevelValue");
     data._randomMin = row.Float("RandomMin");

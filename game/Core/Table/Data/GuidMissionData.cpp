@@ -1,4 +1,5 @@
 #include "Core/Table/Data/GuidMissionData.hpp"
+#include "Common/Enums/ECurrencyType.hpp"
 #include "Core/Table/Scripts/RowReader.hpp"
 
 namespace Brimhold {
@@ -10,7 +11,7 @@ GuidMissionData GuidMissionData::Read(RowReader& row) {
     data._missionType = row.Enum<Enums::EMissionType>("MissionType");
     data._targetCount = row.Int("TargetCount");
     data._isCumulative = row.Bool("IsCumulative");
-    data._rewardCurrency = row.Int("RewardCurrency");
+    data._rewardCurrency = row.EnumNumber<Enums::ECurrencyType>("RewardCurrency");
     data._rewardAmount = row.Int("RewardAmount");
     return data;
 }

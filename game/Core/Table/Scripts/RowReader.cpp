@@ -1,4 +1,5 @@
 #include "Core/Table/Scripts/RowReader.hpp"
+#include "platform/Log.hpp"
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -15,6 +16,15 @@ RowReader::RowReader(const nlohmann::ordered_json& row, std::string_view source,
 
 std::string RowReader::Where() const {
     return _source + ", row " + std::to_string(_index) + " (key \"" + _key + "\")";
+}
+
+int RowReader::IntExpecting(std::string_view column, int first, int last) {
+    const int value = Int(column);
+    if (value < first || value > last)
+        Engine::Log::Warning("[TableData] " + Where() + ", column \"" + std::string(column) +
+                             "\": " + std::to_string(value) + " is outside " + std::to_string(first) + ".." +
+                             std::to_string(last));
+    return value;
 }
 
 void RowReader::Fail(std::string_view column, std::string_view problem) const {

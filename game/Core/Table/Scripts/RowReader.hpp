@@ -29,6 +29,16 @@ public:
         return ToEnum<E>(column, Integer(column, Column(column)));
     }
 
+    // An integer column that holds an enumeration's number but is kept as a plain int.
+    template <class E>
+    int EnumNumber(std::string_view column) {
+        return static_cast<int>(Enum<E>(column));
+    }
+
+    // An integer column whose meaning is defined only for first..last. Another value is kept (its
+    // reader has a rule for unknown values) but logged as a warning naming file, row and column.
+    int IntExpecting(std::string_view column, int first, int last);
+
     template <class E>
     std::vector<E> EnumList(std::string_view column) {
         std::vector<E> values;
