@@ -47,7 +47,8 @@ std::optional<nlohmann::ordered_json> Assets::LoadJson(std::string_view resource
     if (!text) return std::nullopt;
     try {
         return nlohmann::ordered_json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+        // Not only syntax errors: a number too large for a double is an out_of_range error.
         throw std::runtime_error("Cannot parse '" + file->string() + "': " + e.what());
     }
 }
