@@ -298,6 +298,23 @@ SaveLoadSystem::LoadOutcome SaveLoadSystem::Recover(const std::string& key, cons
     return LoadOutcome::Reset;
 }
 
+void SaveLoadSystem::PeekRecord(const std::string& key, const Parser& parse) const {
+    if (!_backend) return;
+    for (const bool backup : {false, true}) {
+        try {
+            const std::optional<std::string> text =
+                backup
+                    ? _backend->ReadBackup(key)
+                    : (_backend->Has(key) ? std::optional<std::string>(_backend->Read(key)) : std::nullopt);
+            if (!text || IsBlank(*text)) continue;
+            parse(*text);
+            return;
+        } catch (...) {
+            // A look only: the owner's own load reports what is wrong.
+        }
+    }
+}
+
 std::optional<std::string> SaveLoadSystem::ReadStored(const std::string& key, bool backup,
                                                       std::string& problem) {
     ISaveBackend& backend = Backend();

@@ -78,6 +78,10 @@ public:
     // throws ISaveBackend::FatalReadError (after logging it) when the file cannot be read.
     template <class T>
     std::optional<T> LoadData();
+    // A look at a record without loading it: the registered one, else what its file or backup
+    // holds. Nothing is logged, moved aside or thrown; nothing when no text can be read.
+    template <class T>
+    std::optional<T> PeekData() const;
     // Writes a record under its key without registering it; null is ignored.
     template <class T>
     void SaveData(const T* data);
@@ -110,6 +114,7 @@ private:
     void HookLifecycle();
 
     LoadOutcome LoadRecord(const std::string& key, const Parser& parse);
+    void PeekRecord(const std::string& key, const Parser& parse) const;
     LoadOutcome Recover(const std::string& key, const std::string& where, const Parser& parse, bool present,
                         const std::string& problem);
     std::optional<std::string> ReadStored(const std::string& key, bool backup, std::string& problem);
@@ -136,6 +141,22 @@ std::optional<T> SaveLoadSystem::LoadData() {
     T probe{}; // only for its key
     std::optional<T> result;
     LoadRecord(probe.Key(), [&result](const std::string& text) {
+        T record;
+        std::vector<std::string> skipped = record.FromJson(ParseText(text));
+        result = std::move(record);
+        return skipped;
+    });
+    return result;
+}
+
+template <class T>
+std::optional<T> SaveLoadSystem::PeekData() const {
+    static_assert(std::is_base_of_v<DataTransferObject, T> && std::is_default_constructible_v<T>);
+    T probe{};
+    if (const Entry* entry = Find(probe.Key()); entry && entry->Dto)
+        if (const T* registered = dynamic_cast<const T*>(entry->Dto.get())) return *registered;
+    std::optional<T> result;
+    PeekRecord(probe.Key(), [&result](const std::string& text) {
         T record;
         std::vector<std::string> skipped = record.FromJson(ParseText(text));
         result = std::move(record);
