@@ -6,6 +6,7 @@
 #include "Core/@System/UnlockSystem.hpp"
 #include "Models/RuntimeData/RuntimeSkillData.hpp"
 #include "game/economy/collections/CollectionsWorld.hpp"
+#include <fstream>
 
 using namespace Brimhold;
 using CollectionTests::Json;
@@ -140,4 +141,23 @@ TEST_F(CollectionsSave, TheStartingItemIsAddedOnlyOnTheFirstLaunch) {
     LoadoutSystem& loadout = SystemRegistry::Get<LoadoutSystem>();
     EXPECT_EQ(SystemRegistry::Get<EquipmentSystem>().Count(), 1u);
     EXPECT_EQ(loadout.Equipments(), std::vector<int>{1});
+}
+
+TEST_F(CollectionsSave, AnInventoryResetKeepsIdsAboveOtherRecordsAndGivesAWeaponBack) {
+    // The inventory is damaged beyond recovery; the loadout and the forge still name its items.
+    app.WriteSave("LoadoutDTO", {{"EquipmentIds", {5, 7}}});
+    app.WriteSave("ForgeDTO", {{"Level", 1}, {"Slots", {12, 3}}});
+    std::ofstream(app.SaveFile("InventoryDTO")) << "{\"NextInstanceId\": 9, \"Items\": [";
+
+    LoadoutSystem& loadout = SystemRegistry::Get<LoadoutSystem>();
+    SystemRegistry::Get<ForgeSystem>();
+    auto& inventory = SystemRegistry::Get<EquipmentSystem>();
+    EXPECT_TRUE(inventory.WasReset());
+    int weapon = 0;
+    ASSERT_TRUE(loadout.TryGet(EEquipmentSlotType::Weapon, weapon)) << "the hero is never left bare-handed";
+    EXPECT_EQ(weapon, 13) << "above every id the loadout and the forge slots hold";
+    EXPECT_GT(inventory.NextInstanceId(), 13);
+    // Written at once, so the next start holds the weapon too; the old ids stay in the record.
+    EXPECT_EQ(app.ReadJson("LoadoutDTO")["EquipmentIds"], Json::array({5, 7, 13}));
+    EXPECT_EQ(app.ReadJson("InventoryDTO")["Items"].size(), 1u);
 }
