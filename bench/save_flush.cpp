@@ -7,9 +7,13 @@
 #include "platform/Log.hpp"
 #include <array>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <linux/magic.h>
 #include <string>
+#include <sys/statfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -288,13 +292,25 @@ void FlushAllDirty(benchmark::State& state, SaveLoadSystem& save) {
     state.counters["bytes_per_flush"] = static_cast<double>(bytes);
 }
 
-// Real files: temp file, fsync, backup link, rename and folder fsync per record. The folder is
-// $BRIMHOLD_BENCH_DIR when set (to measure a particular disk), else the system temp folder.
-void BM_FlushAll_FourteenDirty_Files(benchmark::State& state) {
+// A data folder on the disk being measured: $BRIMHOLD_BENCH_DIR when set, else the system temp
+// folder. A RAM disk would hide the fsyncs that dominate, so it is refused.
+std::filesystem::path BenchFolder(const char* name) {
     const char* base = std::getenv("BRIMHOLD_BENCH_DIR");
     const std::filesystem::path folder =
         base ? std::filesystem::path(base) : std::filesystem::temp_directory_path();
-    const std::filesystem::path data = folder / ("brimhold-bench-" + std::to_string(::getpid()));
+    struct statfs info {};
+    if (::statfs(folder.c_str(), &info) == 0 && info.f_type == TMPFS_MAGIC) {
+        std::fprintf(stderr, "%s is on tmpfs; set BRIMHOLD_BENCH_DIR to a folder on a real disk\n",
+                     folder.c_str());
+        std::exit(2);
+    }
+    return folder / ("brimhold-bench-" + std::string(name) + "-" + std::to_string(::getpid()));
+}
+
+// Real files through the game's path: every temp written and fsynced, backups linked, all renamed,
+// one folder fsync. Leaves out process start and serialisation's share is in _Serialise.
+void BM_FlushAll_FourteenDirty_Files(benchmark::State& state) {
+    const std::filesystem::path data = BenchFolder("flush");
     {
         SaveLoadSystem save;
         save.SetBackend(std::make_unique<LocalFileBackend>(data));
@@ -303,6 +319,38 @@ void BM_FlushAll_FourteenDirty_Files(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_FlushAll_FourteenDirty_Files)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The durable floor for the same texts: per file write + fsync + rename, then one folder fsync;
+// no backups, no serialisation, no checks. FlushAll is measured against this in the same run.
+void BM_DurableFloor_FourteenFiles(benchmark::State& state) {
+    const std::filesystem::path data = BenchFolder("floor") / "SaveData";
+    std::filesystem::create_directories(data);
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    std::size_t bytes = 0;
+    for (const auto& record : MidGameRecords()) {
+        std::string text = record->ToJson().dump(2) + "\n";
+        bytes += text.size();
+        files.emplace_back(data / (record->Key() + ".json"), std::move(text));
+    }
+    for (auto _ : state) {
+        for (const auto& [file, text] : files) {
+            const std::string temp = file.string() + ".tmp";
+            const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
+                ::fsync(fd) != 0 || ::close(fd) != 0 || ::rename(temp.c_str(), file.c_str()) != 0) {
+                state.SkipWithError("write failed");
+                return;
+            }
+        }
+        const int dir = ::open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::fsync(dir);
+        ::close(dir);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+    state.counters["records"] = static_cast<double>(files.size());
+    std::filesystem::remove_all(data.parent_path());
+}
+BENCHMARK(BM_DurableFloor_FourteenFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_FlushAll_FourteenDirty_Serialise(benchmark::State& state) {
     SaveLoadSystem save;

@@ -3,6 +3,8 @@
 #include "app/Application.hpp"
 #include "assets/Assets.hpp"
 #include "headless/HeadlessDriver.hpp"
+#include "platform/AtomicFile.hpp"
+#include "platform/DataFolderLock.hpp"
 #include "platform/DataPaths.hpp"
 #include "platform/DisplayProbe.hpp"
 #include "platform/Log.hpp"
@@ -94,7 +96,12 @@ int main(int argc, char** argv) {
     }
     if (!CheckScript(cl)) return 2;
     try {
+        // A full disk or a file-size limit must fail a write, not kill the game.
+        Engine::AtomicFile::IgnoreFileSizeSignal();
         const auto dataDir = Engine::DataPaths::Resolve(cl.dataDir);
+        // Taken before anything in the folder is touched, the log included, and held until exit.
+        const Engine::DataFolderLock lock(dataDir);
+        Engine::AtomicFile::RemoveStaleTemps(dataDir);
         Engine::Log::OpenFile(dataDir / "brimhold.log");
         Engine::ApplicationConfig config;
         config.headless = cl.headless;
@@ -115,6 +122,9 @@ int main(int argc, char** argv) {
         Engine::Application app(config);
         Brimhold::GameHost::Start(app, {dataDir, cl.seed});
         return WithStartupResult(cl.headless ? RunHeadless(app, cl) : app.Run());
+    } catch (const Engine::DataFolderLock::Busy& e) {
+        std::cerr << "brimhold: " << e.what() << "\n";
+        return 3;
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("Fatal: ") + e.what());
         std::cerr << "brimhold: " << e.what() << "\n";

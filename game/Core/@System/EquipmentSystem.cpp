@@ -2,6 +2,7 @@
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/Table/Scripts/TableSystem.hpp"
 #include "Core/Table/Tables/EquipmentTable.hpp"
+#include "Models/PersistantData/ForgeDTO.hpp"
 #include "platform/Log.hpp"
 #include <algorithm>
 #include <cmath>
@@ -15,8 +16,20 @@ using Enums::EModifierType;
 using Enums::EStatType;
 
 void EquipmentSystem::Init() {
+    _wasReset = _save && _save->LoadOutcomeOf(_saveKey) == SaveLoadSystem::LoadOutcome::Reset;
     Reindex();
     RepairNextInstanceId();
+    // The forge's record is read here, not by the forge, so that no item is added before its
+    // slots are known (the loadout reserves its own ids in its Init, before it adds anything).
+    if (_save) {
+        if (std::optional<ForgeDTO> forge = _save->PeekData<ForgeDTO>()) ReserveInstanceIds(forge->Slots);
+    }
+}
+
+void EquipmentSystem::ReserveInstanceIds(const std::vector<std::int32_t>& heldIds) {
+    std::int32_t highest = 0;
+    for (const std::int32_t id : heldIds) highest = std::max(highest, id);
+    RaiseNextInstanceId(highest, "held by another record");
 }
 
 int EquipmentSystem::Add(int equipmentId, int level, const std::vector<StatEntry>& stats) {
@@ -114,10 +127,14 @@ void EquipmentSystem::Reindex() {
 void EquipmentSystem::RepairNextInstanceId() {
     std::int32_t highest = 0;
     for (const auto& item : _data->Items) highest = std::max(highest, item.InstanceId);
+    RaiseNextInstanceId(highest, "stored");
+}
+
+void EquipmentSystem::RaiseNextInstanceId(std::int32_t highest, const char* why) {
     const std::int32_t floor = highest == InstanceIdEnd ? InstanceIdEnd : std::max(1, highest + 1);
     if (_data->NextInstanceId >= floor) return;
     Engine::Log::Warning("[EquipmentSystem] NextInstanceId " + std::to_string(_data->NextInstanceId) +
-                         " is not above the stored ids; continuing from " + std::to_string(floor));
+                         " is not above the ids " + why + "; continuing from " + std::to_string(floor));
     _data->NextInstanceId = floor;
 }
 

@@ -53,6 +53,13 @@ public:
     // The id AddStartingItem handed out in this process; 0 when it was not called.
     int StartingItemInstanceId() const { return _startingItemInstanceId; }
 
+    // Keeps every id handed out from now on above the given ids, which other records hold (the
+    // loadout, the forge slots): after the inventory fell back to its default or an older backup,
+    // a new item must never take an id those still name.
+    void ReserveInstanceIds(const std::vector<std::int32_t>& heldIds);
+    // True when this start's record replaced a damaged file that could not be recovered.
+    bool WasReset() const { return _wasReset; }
+
     // False once NextInstanceId has reached InstanceIdEnd; the forge then refuses to forge.
     bool HasFreeInstanceIds(std::int64_t count = 1) const;
     std::int32_t NextInstanceId() const { return _data->NextInstanceId; }
@@ -68,12 +75,14 @@ private:
     const EquipmentContainer* Find(int instanceId) const;
     void Reindex();
     void RepairNextInstanceId();
+    void RaiseNextInstanceId(std::int32_t highest, const char* why);
     static StatEntry Finite(const StatEntry& stat, int equipmentId);
 
     // Instance id to the index of its container in the record (rebuilt on Remove).
     std::unordered_map<int, std::size_t> _packs;
     std::unordered_map<int, std::shared_ptr<const RuntimeEquipmentData>> _runtime;
     int _startingItemInstanceId = 0;
+    bool _wasReset = false;
 };
 
 } // namespace Brimhold

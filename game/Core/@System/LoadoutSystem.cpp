@@ -58,9 +58,11 @@ LoadoutDTO LoadoutSystem::CreateDefault() {
 
 void LoadoutSystem::Init() {
     LoadConfigs();
+    SystemRegistry::Get<EquipmentSystem>().ReserveInstanceIds(_data->EquipmentIds);
     if (_firstStart) EquipStartingItem();
     TakeSavedItems();
-    DropMissingSlotIds();
+    RestoreWeaponAfterReset();
+    ReportMissingSlotIds();
     BuildModifiers();
     _hero = std::make_unique<RuntimeHeroData>();
     RecomputeCombatPower();
@@ -96,41 +98,44 @@ void LoadoutSystem::EquipStartingItem() {
     }
 }
 
+// Ids the inventory cannot show (no item, or an item whose row the tables lack) are skipped in use
+// but stay in the record: a bad or older asset folder must never erase the loadout for good.
 void LoadoutSystem::TakeSavedItems() {
     auto& inventory = SystemRegistry::Get<EquipmentSystem>();
-    auto& ids = _data->EquipmentIds;
-    const std::size_t before = ids.size();
-    ids.erase(std::remove_if(
-                  ids.begin(), ids.end(),
-                  [&](int instanceId) {
-                      auto item = inventory.Contains(instanceId) ? inventory.Get(instanceId) : nullptr;
-                      if (item) {
-                          _slots[item->SlotType()] = instanceId; // two ids of one slot: the later wins
-                          return false;
-                      }
-                      Engine::Log::Warning("[LoadoutSystem] equipped item " + std::to_string(instanceId) +
-                                           " is not in the inventory; it is taken off");
-                      return true;
-                  }),
-              ids.end());
-    if (ids.size() != before) MarkDirty(SavePriority::Deferred);
+    _slots.clear();
+    for (const int instanceId : _data->EquipmentIds) {
+        auto item = inventory.Contains(instanceId) ? inventory.Get(instanceId) : nullptr;
+        if (item) {
+            _slots[item->SlotType()] = instanceId; // two ids of one slot: the later wins
+            continue;
+        }
+        Engine::Log::Warning("[LoadoutSystem] equipped item " + std::to_string(instanceId) +
+                             " cannot be found in the inventory or the tables; it is not worn but kept");
+    }
 }
 
-void LoadoutSystem::DropMissingSlotIds() {
-    bool dropped = false;
-    auto drop = [&dropped](std::int32_t& id, const char* kind, int index, bool exists) {
+// After the inventory fell back to its default, the starting weapon is given again, so the hero
+// never fights bare-handed. Only then: a missing row alone (bad assets) would add one each start.
+void LoadoutSystem::RestoreWeaponAfterReset() {
+    if (_slots.count(EEquipmentSlotType::Weapon)) return;
+    auto& inventory = SystemRegistry::Get<EquipmentSystem>();
+    if (!inventory.WasReset() || inventory.StartingItemInstanceId() != 0) return;
+    Engine::Log::Warning("[LoadoutSystem] the inventory was reset; the starting weapon is given again");
+    EquipStartingItem();
+    TakeSavedItems();
+}
+
+void LoadoutSystem::ReportMissingSlotIds() const {
+    auto report = [](std::int32_t id, const char* kind, int index, bool exists) {
         if (id == LoadoutDTO::Empty || exists) return;
         Engine::Log::Warning(std::string("[LoadoutSystem] ") + kind + " slot " + std::to_string(index) +
                              " holds " + std::to_string(id) +
-                             ", which no longer exists; the slot is emptied");
-        id = LoadoutDTO::Empty;
-        dropped = true;
+                             ", which the tables lack; it is not used but kept");
     };
     for (int i = 0; i < SkillSlotCount; ++i)
-        drop(_data->Skills[i], "skill", i, HasRow<SkillTable>(_data->Skills[i]));
+        report(_data->Skills[i], "skill", i, HasRow<SkillTable>(_data->Skills[i]));
     for (int i = 0; i < UnitSlotCount; ++i)
-        drop(_data->Units[i], "unit", i, HasRow<UnitTable>(_data->Units[i]));
-    if (dropped) MarkDirty(SavePriority::Deferred);
+        report(_data->Units[i], "unit", i, HasRow<UnitTable>(_data->Units[i]));
 }
 
 std::vector<int> LoadoutSystem::Equipments() const {
@@ -148,12 +153,12 @@ bool LoadoutSystem::TryGet(EEquipmentSlotType slot, int& instanceId) const {
 
 bool LoadoutSystem::TryGetSkill(int index, int& id) const {
     id = index >= 0 && index < SkillSlotCount ? _data->Skills[index] : LoadoutDTO::Empty;
-    return id != LoadoutDTO::Empty;
+    return id != LoadoutDTO::Empty && HasRow<SkillTable>(id);
 }
 
 bool LoadoutSystem::TryGetUnit(int index, int& id) const {
     id = index >= 0 && index < UnitSlotCount ? _data->Units[index] : LoadoutDTO::Empty;
-    return id != LoadoutDTO::Empty;
+    return id != LoadoutDTO::Empty && HasRow<UnitTable>(id);
 }
 
 bool LoadoutSystem::IsSkillEquipped(int id) const {

@@ -33,7 +33,8 @@ public:
 
     // Reads the hero config, takes the saved items the inventory still holds (a first start
     // equips the starting item), builds the hero and the combat power and sets up the badges.
-    // Saved entries that name nothing that exists any more are dropped with a warning.
+    // Saved entries that name nothing that exists any more are skipped in use with a warning and
+    // stay in the record. After an inventory reset the starting weapon is given again.
     void Init() override;
 
     // The equipped instance ids, in slot order.
@@ -42,7 +43,8 @@ public:
     const std::array<std::int32_t, LoadoutDTO::UnitSlotCount>& Units() const { return _data->Units; }
 
     bool TryGet(Enums::EEquipmentSlotType slot, int& instanceId) const;
-    // An index outside the slots or an empty slot: false and -1.
+    // An index outside the slots or an empty slot: false and -1. A slot whose id has no table
+    // row: false (it is not used) with that id.
     bool TryGetSkill(int index, int& id) const;
     bool TryGetUnit(int index, int& id) const;
     // False for -1; otherwise whether any slot holds the id.
@@ -92,7 +94,8 @@ private:
     void LoadConfigs();
     void EquipStartingItem();
     void TakeSavedItems();
-    void DropMissingSlotIds();
+    void RestoreWeaponAfterReset();
+    void ReportMissingSlotIds() const;
     void RecomputeCombatPower();
     float GetCombatPower(const StatModifier& m);
     float SkillValue();

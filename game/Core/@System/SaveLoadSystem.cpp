@@ -104,17 +104,57 @@ void SaveLoadSystem::MarkDirty(const std::string& key, SavePriority priority) {
     if (priority == SavePriority::Immediate) FlushKey(key);
 }
 
+namespace {
+
+std::string MessageOf(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown error";
+    }
+}
+
+} // namespace
+
+// Every dirty record is serialised, then all are handed to the backend as one batch (which shares
+// the costly folder sync); a record that fails stays dirty without stopping the others.
 void SaveLoadSystem::FlushAll() {
     if (_deleted) return;
-    std::exception_ptr first;
-    for (std::size_t i = 0; i < _entries.size(); ++i) {
-        if (!_entries[i].second.Dirty) continue;
-        const std::string key = _entries[i].first;
+    struct Pending {
+        std::string Key;
+        std::shared_ptr<DataTransferObject> Record; // kept alive through the write
+        std::exception_ptr Error;
+    };
+    std::vector<Pending> pending;
+    std::vector<ISaveBackend::WriteRequest> requests;
+    std::vector<std::size_t> requestOf; // index into pending for each request
+    for (const auto& [key, entry] : _entries) {
+        if (!entry.Dirty || !entry.Dto) continue;
+        pending.push_back({key, entry.Dto, nullptr});
         try {
-            FlushKey(key);
+            requests.push_back({entry.Dto->Key(), Serialise(*entry.Dto)});
+            requestOf.push_back(pending.size() - 1);
         } catch (...) {
-            if (!first) first = std::current_exception();
+            pending.back().Error = std::current_exception();
         }
+    }
+    if (pending.empty()) return;
+    if (!requests.empty()) {
+        std::vector<std::exception_ptr> errors = Backend().WriteAll(requests);
+        for (std::size_t i = 0; i < requestOf.size() && i < errors.size(); ++i)
+            pending[requestOf[i]].Error = errors[i];
+    }
+    std::exception_ptr first;
+    for (const Pending& written : pending) {
+        if (!written.Error) {
+            MarkWritten(written.Key, written.Record);
+            continue;
+        }
+        if (Entry* failed = Find(written.Key))
+            ReportWriteError(*failed, written.Key, MessageOf(written.Error));
+        if (!first) first = written.Error;
     }
     if (first) std::rethrow_exception(first);
 }
@@ -129,6 +169,10 @@ void SaveLoadSystem::FlushKey(const std::string& key) {
         if (Entry* failed = Find(key)) ReportWriteError(*failed, key, e.what());
         throw;
     }
+    MarkWritten(key, record);
+}
+
+void SaveLoadSystem::MarkWritten(const std::string& key, const std::shared_ptr<DataTransferObject>& record) {
     // Looked up again: the record's own serialisation must not leave us a stale pointer.
     if (Entry* written = Find(key); written && written->Dto == record) {
         written->Dirty = false;
@@ -140,11 +184,15 @@ void SaveLoadSystem::FlushKey(const std::string& key) {
     _lastFlushTime = RealNow();
 }
 
-void SaveLoadSystem::WriteRecord(const DataTransferObject& record) {
+std::string SaveLoadSystem::Serialise(const DataTransferObject& record) {
     // Invalid UTF-8 in a text member is replaced rather than failing the whole record.
     std::string text = record.ToJson().dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
     text += '\n';
-    Backend().Write(record.Key(), text);
+    return text;
+}
+
+void SaveLoadSystem::WriteRecord(const DataTransferObject& record) {
+    Backend().Write(record.Key(), Serialise(record));
 }
 
 void SaveLoadSystem::ReportWriteError(Entry& entry, const std::string& key, const std::string& message) {
@@ -195,38 +243,42 @@ ISaveBackend& SaveLoadSystem::Backend() const {
 
 // The recovery ladder: the file; else its backup (the text the last write replaced); else the
 // caller's default. A damaged file is moved aside, never overwritten unseen, and every step
-// below the first is logged with the reason.
-bool SaveLoadSystem::LoadRecord(const std::string& key, const Parser& parse) {
-    ISaveBackend& backend = Backend();
-    const std::string where = backend.Where(key);
-    bool present = false;
+// below the first is logged with the reason. A file that cannot be read at all stops the load.
+SaveLoadSystem::LoadOutcome SaveLoadSystem::LoadRecord(const std::string& key, const Parser& parse) {
+    const std::string where = Backend().Where(key);
     std::string problem; // why the file cannot be used; empty when it is missing or empty
-    try {
-        present = backend.Has(key);
-        if (present) {
-            const std::string text = backend.Read(key);
-            if (!IsBlank(text) && TryParse(text, parse, problem)) return true;
-        }
-    } catch (const std::exception& e) {
-        problem = e.what();
+    std::vector<std::string> skipped;
+    const std::optional<std::string> text = ReadStored(key, false, problem);
+    const bool present = text.has_value() || !problem.empty();
+    LoadOutcome outcome = LoadOutcome::Missing;
+    if (text && !IsBlank(*text) && TryParse(*text, parse, problem, skipped)) {
+        ReportSkipped(where, skipped);
+        outcome = LoadOutcome::Loaded;
+    } else {
+        outcome = Recover(key, where, parse, present, problem);
     }
-    const bool damaged = !problem.empty();
+    for (auto& [known, last] : _loadOutcomes)
+        if (known == key) return last = outcome;
+    _loadOutcomes.emplace_back(key, outcome);
+    return outcome;
+}
 
+SaveLoadSystem::LoadOutcome SaveLoadSystem::Recover(const std::string& key, const std::string& where,
+                                                    const Parser& parse, bool present,
+                                                    const std::string& problem) {
+    const bool damaged = !problem.empty();
     std::string backupProblem;
-    std::optional<std::string> backup;
-    try {
-        backup = backend.ReadBackup(key);
-    } catch (const std::exception& e) {
-        backupProblem = e.what();
-    }
-    if (backup && !IsBlank(*backup) && TryParse(*backup, parse, backupProblem)) {
+    std::vector<std::string> skipped;
+    const std::optional<std::string> backup = ReadStored(key, true, backupProblem);
+    if (backup && !IsBlank(*backup) && TryParse(*backup, parse, backupProblem, skipped)) {
         const std::string state = damaged   ? "cannot be read (" + problem + ")"
                                   : present ? "is empty"
                                             : "is missing";
         const std::string moved = damaged ? MoveAside(key) : std::string();
         Engine::Log::Warning("[Save] " + where + " " + state + "; recovered the record from its backup" +
                              (moved.empty() ? "" : "; the damaged file is kept as " + moved));
-        return true;
+        ReportSkipped(where + ".bak", skipped);
+        return LoadOutcome::Recovered;
     }
     if (backup && backupProblem.empty()) backupProblem = "empty";
 
@@ -236,19 +288,55 @@ bool SaveLoadSystem::LoadRecord(const std::string& key, const Parser& parse) {
         else if (!backupProblem.empty())
             Engine::Log::Warning("[Save] " + where + " is missing and its backup cannot be used (" +
                                  backupProblem + "); starting from a fresh record");
-        return false;
+        return present || !backupProblem.empty() ? LoadOutcome::Reset : LoadOutcome::Missing;
     }
     const std::string moved = MoveAside(key);
     Engine::Log::Error(
         "[Save] " + where + " cannot be read (" + problem + ")" +
         (backupProblem.empty() ? " and has no backup" : " nor can its backup (" + backupProblem + ")") +
         (moved.empty() ? "" : "; kept aside as " + moved) + "; starting from a fresh record");
-    return false;
+    return LoadOutcome::Reset;
 }
 
-bool SaveLoadSystem::TryParse(const std::string& text, const Parser& parse, std::string& problem) const {
+void SaveLoadSystem::PeekRecord(const std::string& key, const Parser& parse) const {
+    if (!_backend) return;
+    for (const bool backup : {false, true}) {
+        try {
+            const std::optional<std::string> text =
+                backup
+                    ? _backend->ReadBackup(key)
+                    : (_backend->Has(key) ? std::optional<std::string>(_backend->Read(key)) : std::nullopt);
+            if (!text || IsBlank(*text)) continue;
+            parse(*text);
+            return;
+        } catch (...) {
+            // A look only: the owner's own load reports what is wrong.
+        }
+    }
+}
+
+std::optional<std::string> SaveLoadSystem::ReadStored(const std::string& key, bool backup,
+                                                      std::string& problem) {
+    ISaveBackend& backend = Backend();
     try {
-        parse(text);
+        if (backup) return backend.ReadBackup(key);
+        if (!backend.Has(key)) return std::nullopt;
+        return backend.Read(key);
+    } catch (const ISaveBackend::FatalReadError& e) {
+        Engine::Log::Error(std::string("[Save] ") + e.what() +
+                           "; start-up stops so that the file is not replaced. Fix the file's permissions or "
+                           "the disk, or move the file away, and start again");
+        throw;
+    } catch (const std::exception& e) {
+        problem = e.what();
+    }
+    return std::nullopt;
+}
+
+bool SaveLoadSystem::TryParse(const std::string& text, const Parser& parse, std::string& problem,
+                              std::vector<std::string>& skipped) const {
+    try {
+        skipped = parse(text);
         return true;
     } catch (const std::exception& e) {
         problem = e.what();
@@ -256,6 +344,17 @@ bool SaveLoadSystem::TryParse(const std::string& text, const Parser& parse, std:
         problem = "unknown error";
     }
     return false;
+}
+
+void SaveLoadSystem::ReportSkipped(const std::string& where, const std::vector<std::string>& skipped) {
+    for (const std::string& entry : skipped)
+        Engine::Log::Warning("[Save] " + where + ": " + entry + "; the rest of the record is kept");
+}
+
+SaveLoadSystem::LoadOutcome SaveLoadSystem::LoadOutcomeOf(const std::string& key) const {
+    for (const auto& [known, outcome] : _loadOutcomes)
+        if (known == key) return outcome;
+    return LoadOutcome::Missing;
 }
 
 std::string SaveLoadSystem::MoveAside(const std::string& key) {

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 namespace Brimhold {
 
@@ -17,8 +18,10 @@ public:
     // The record as one JSON object, members in declaration order.
     virtual nlohmann::ordered_json ToJson() const = 0;
     // Fills the record from a JSON object. Missing members keep their current (default) value,
-    // unknown ones are ignored; a member of the wrong type throws with the member's name.
-    virtual void FromJson(const nlohmann::ordered_json& json) = 0;
+    // unknown ones are ignored. An entry that cannot be read (a list element, or a member of the
+    // record itself, of the wrong type or out of range) is skipped and its problem returned, one
+    // message each; only a value that is not an object throws.
+    virtual std::vector<std::string> FromJson(const nlohmann::ordered_json& json) = 0;
 
     // "Brimhold::TimeDTO" -> "TimeDTO" (template arguments and namespaces dropped).
     static std::string ClassNameOf(const std::type_info& type);

@@ -1,4 +1,5 @@
 #include "Models/PersistantData/JsonCodec.hpp"
+#include "platform/Log.hpp"
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +17,16 @@ std::string JsonCodec::Path::ToString() const {
         text += member;
     }
     return text;
+}
+
+void JsonCodec::Path::Skip(std::string_view problem) const {
+    const Path* root = this;
+    while (root->parent) root = root->parent;
+    std::string message = ToString() + " skipped: " + std::string(problem);
+    if (root->skipped)
+        root->skipped->push_back(std::move(message));
+    else
+        Engine::Log::Warning("[Save] " + message);
 }
 
 void JsonCodec::Fail(const Path& path, std::string_view problem) {

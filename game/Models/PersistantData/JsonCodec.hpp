@@ -17,7 +17,10 @@ namespace Brimhold {
 //     template <class V> void Visit(V& v) { v("LastDailyTicks", LastDailyTicks); v("Entries", Entries); }
 //
 // and the same list serves writing (members in that order) and reading (missing members keep
-// their default, unknown ones are ignored, a wrong type throws naming the member).
+// their default, unknown ones are ignored). A value that cannot be read costs its entry, not the
+// record: the problem propagates up to the nearest list element (dropped; a fixed array's element
+// keeps its default) or member of the record itself (keeps its default), which is skipped and
+// reported through the root path's list. Only a record that is not an object throws.
 // Supported member types: bool, integers (written in full), float and double (written so they
 // read back equal; non-finite values are refused), enumerations (as their number; on reading a
 // number that is no declared value is refused when the enumeration has an EnumEntries table),
@@ -33,10 +36,16 @@ public:
         std::string_view member; // set for a member
         std::size_t index = 0;   // set for an element when member is empty
         bool isElement = false;
+        std::vector<std::string>* skipped = nullptr; // root only: where skipped entries are reported
 
-        static Path Root() { return {}; }
-        Path Member(std::string_view name) const { return Path{this, name, 0, false}; }
-        Path Element(std::size_t i) const { return Path{this, {}, i, true}; }
+        static Path Root(std::vector<std::string>* skipped = nullptr) {
+            return Path{nullptr, {}, 0, false, skipped};
+        }
+        Path Member(std::string_view name) const { return Path{this, name, 0, false, nullptr}; }
+        Path Element(std::size_t i) const { return Path{this, {}, i, true, nullptr}; }
+        bool IsRoot() const { return parent == nullptr; }
+        // Reports an entry that was skipped (to the root's list; to the log when it has none).
+        void Skip(std::string_view problem) const;
         // "Items[3].Stats[0].Value"; empty for the record itself.
         std::string ToString() const;
     };
@@ -70,7 +79,21 @@ private:
         template <class T>
         void operator()(std::string_view name, T& value) {
             auto it = _object.find(std::string(name));
-            if (it != _object.end()) Decode(*it, value, _path.Member(name));
+            if (it == _object.end()) return;
+            const Path member = _path.Member(name);
+            if (!_path.IsRoot()) {
+                Decode(*it, value, member);
+                return;
+            }
+            // A member of the record itself is an entry: read into a copy so a failure keeps the default.
+            T read = value;
+            try {
+                Decode(*it, read, member);
+            } catch (const std::runtime_error& e) {
+                member.Skip(e.what());
+                return;
+            }
+            value = std::move(read);
         }
 
     private:
@@ -204,19 +227,36 @@ void JsonCodec::DecodeVector(const Json& json, T& value, const Path& path) {
     result.reserve(json.size());
     for (std::size_t i = 0; i < json.size(); ++i) {
         typename T::value_type element{};
-        Decode(json[i], element, path.Element(i));
+        const Path at = path.Element(i);
+        try {
+            Decode(json[i], element, at);
+        } catch (const std::runtime_error& e) {
+            at.Skip(e.what());
+            continue;
+        }
         result.push_back(std::move(element));
     }
     value = std::move(result);
 }
 
 // A fixed array reads as many elements as both sides have: a shorter array in the file leaves
-// the rest at their defaults, extra elements are ignored (as unknown members are).
+// the rest at their defaults, extra elements are ignored (as unknown members are). An element
+// that cannot be read keeps its default.
 template <class T>
 void JsonCodec::DecodeFixedArray(const Json& json, T& value, const Path& path) {
     if (!json.is_array()) FailType(path, "an array", json);
     const std::size_t count = json.size() < value.size() ? json.size() : value.size();
-    for (std::size_t i = 0; i < count; ++i) Decode(json[i], value[i], path.Element(i));
+    for (std::size_t i = 0; i < count; ++i) {
+        typename T::value_type element = value[i];
+        const Path at = path.Element(i);
+        try {
+            Decode(json[i], element, at);
+        } catch (const std::runtime_error& e) {
+            at.Skip(e.what());
+            continue;
+        }
+        value[i] = std::move(element);
+    }
 }
 
 template <class T>

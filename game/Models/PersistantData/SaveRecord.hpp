@@ -26,8 +26,10 @@ public:
         return JsonCodec::Encode(static_cast<const TSelf&>(*this), JsonCodec::Path::Root());
     }
 
-    void FromJson(const nlohmann::ordered_json& json) override {
-        JsonCodec::Decode(json, static_cast<TSelf&>(*this), JsonCodec::Path::Root());
+    std::vector<std::string> FromJson(const nlohmann::ordered_json& json) override {
+        std::vector<std::string> skipped;
+        JsonCodec::Decode(json, static_cast<TSelf&>(*this), JsonCodec::Path::Root(&skipped));
+        return skipped;
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <fstream>
 
 using EngineTest::TempFolder;
@@ -30,42 +31,55 @@ TEST(AtomicFile, RoundTripAndBackupHoldsThePreviousContent) {
 
     AtomicFile::Write(file, "first");
     EXPECT_EQ(Slurp(file), "first");
-    EXPECT_FALSE(std::filesystem::exists(folder / "Wallet.json.bak"))
-        << "no backup of a file that did not exist";
+    EXPECT_EQ(Slurp(folder / "Wallet.json.bak"), "first") << "a record written once can be recovered";
 
     AtomicFile::Write(file, "second");
     AtomicFile::Write(file, std::string("third\0with nul", 14));
     EXPECT_EQ(Slurp(file), std::string("third\0with nul", 14));
     EXPECT_EQ(Slurp(folder / "Wallet.json.bak"), "second");
-    EXPECT_FALSE(std::filesystem::exists(folder / "Wallet.json.tmp"));
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPathOf(file)));
 }
 
 TEST(AtomicFile, LeftoverTempFromACrashIsIgnoredAndReplaced) {
     TempFolder folder;
     const auto file = folder / "Forge.json";
     AtomicFile::Write(file, "good");
-    std::ofstream(folder / "Forge.json.tmp") << "half-written garbage that is much longer than the real text";
+    // Our own pid's name (a killed process whose pid came back) and an older build's name.
+    std::ofstream(AtomicFile::TempPathOf(file))
+        << "half-written garbage that is much longer than the real text";
+    std::ofstream(folder / "Forge.json.tmp") << "older garbage";
 
     EXPECT_EQ(Slurp(file), "good");
     AtomicFile::Write(file, "new");
     EXPECT_EQ(Slurp(file), "new");
     EXPECT_EQ(Slurp(folder / "Forge.json.bak"), "good");
+    EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPathOf(file)));
+    EXPECT_EQ(AtomicFile::RemoveStaleTemps(folder.Path()), 1);
     EXPECT_FALSE(std::filesystem::exists(folder / "Forge.json.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(file)) << "only temporary names are removed";
 }
 
 TEST(AtomicFile, FailedWriteNamesTheFileAndLeavesTheGoodOneAlone) {
     TempFolder folder;
     const auto file = folder / "Hero.json";
     AtomicFile::Write(file, "good");
-    // A folder where the temp file must go makes the first step fail, even for root.
-    std::filesystem::create_directory(folder / "Hero.json.tmp");
-    try {
-        AtomicFile::Write(file, "new");
-        FAIL() << "expected an error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    for (const auto step :
+         {AtomicFile::Step::CreateTemp, AtomicFile::Step::WriteTemp, AtomicFile::Step::SyncTemp,
+          AtomicFile::Step::Rename, AtomicFile::Step::SyncFolder}) {
+        AtomicFile::SetFaultHook(
+            [step](AtomicFile::Step at, const std::filesystem::path&) { return at == step ? ENOSPC : 0; });
+        try {
+            AtomicFile::Write(file, "new");
+            ADD_FAILURE() << "expected an error at step " << static_cast<int>(step);
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("No space left"), std::string::npos) << e.what();
+        }
+        AtomicFile::SetFaultHook(nullptr);
+        if (step != AtomicFile::Step::SyncFolder) EXPECT_EQ(Slurp(file), "good");
+        EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPathOf(file)));
+        AtomicFile::Write(file, "good");
     }
-    EXPECT_EQ(Slurp(file), "good");
 }
 
 TEST(AtomicFile, UnwritableFolderThrowsWithTheFileName) {

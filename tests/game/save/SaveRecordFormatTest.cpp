@@ -81,14 +81,17 @@ ProbeDTO RoundTrip(const ProbeDTO& record) {
     return read;
 }
 
+// The problem of the first entry that reading skipped, or the error of a record that cannot be read.
 std::string FailureOf(const std::string& text) {
     ProbeDTO record;
     try {
-        record.FromJson(Json::parse(text));
+        const std::vector<std::string> skipped = record.FromJson(Json::parse(text));
+        if (skipped.empty()) return "";
+        const std::size_t at = skipped[0].find(" skipped: ");
+        return at == std::string::npos ? skipped[0] : skipped[0].substr(at + 10);
     } catch (const std::runtime_error& e) {
         return e.what();
     }
-    return "";
 }
 
 } // namespace
@@ -219,7 +222,32 @@ TEST(SaveRecordFormat, FixedArraysTakeWhatBothSidesHave) {
     EXPECT_EQ(longer.Slots, (std::array<std::int32_t, 3>{1, 2, 3}));
 }
 
-TEST(SaveRecordFormat, BadValuesAreErrorsNamingTheMember) {
+TEST(SaveRecordFormat, ABadEntryIsSkippedAndTheRestKept) {
+    ProbeDTO record;
+    const auto skipped = record.FromJson(Json::parse(R"({
+        "Count": "many", "Ratio": 0.25, "Slots": [4, "x", 6], "Extra": {"From": "a later build"},
+        "Items": [{"Id": 1}, {"Id": 2, "Rarity": 99}, {"Id": 3, "Stats": [{"Value": "x"}]}, {"Id": 4}]})"));
+    EXPECT_EQ(record.Count, 7) << "a bad member of the record keeps its default";
+    EXPECT_EQ(record.Ratio, 0.25f);
+    EXPECT_EQ(record.Slots, (std::array<std::int32_t, 3>{4, -1, 6}))
+        << "a bad fixed element keeps its default";
+    // The nearest list element around a bad value is dropped whole: the item with the bad rarity,
+    // the stat line with the bad value (its item stays).
+    ASSERT_EQ(record.Items.size(), 3u);
+    EXPECT_EQ(record.Items[0].Id, 1);
+    EXPECT_EQ(record.Items[1].Id, 3);
+    EXPECT_TRUE(record.Items[1].Stats.empty());
+    EXPECT_EQ(record.Items[2].Id, 4);
+    ASSERT_EQ(skipped.size(), 4u);
+    EXPECT_EQ(skipped[0].rfind("Count skipped: member \"Count\"", 0), 0u) << skipped[0];
+    EXPECT_EQ(skipped[1].rfind("Slots[1] skipped:", 0), 0u) << skipped[1];
+    EXPECT_EQ(skipped[2].rfind("Items[1] skipped: member \"Items[1].Rarity\": 99 is not a value", 0), 0u)
+        << skipped[2];
+    EXPECT_EQ(skipped[3].rfind("Items[2].Stats[0] skipped: member \"Items[2].Stats[0].Value\"", 0), 0u)
+        << skipped[3];
+}
+
+TEST(SaveRecordFormat, BadValuesAreReportedNamingTheMember) {
     struct Case {
         const char* text;
         const char* expected;

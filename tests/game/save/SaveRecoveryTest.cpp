@@ -78,7 +78,6 @@ std::vector<Damage> Damages() {
         {"empty", "", false},
         {"only whitespace", "\n  \n", false},
         {"garbage", std::string("\x00\xff\x13garbage\x7f", 11), true},
-        {"wrong member type", R"({"SavedTicks": "yesterday"})", true},
         {"not an object", "[1, 2, 3]", true},
     };
 }
@@ -178,9 +177,14 @@ TEST_F(SaveRecovery, WithoutAUsableBackupTheDefaultIsUsedAndTheFileKeptAside) {
 
 TEST_F(SaveRecovery, TheLogCarriesTheParserMessage) {
     LocalFileBackend(_data.Path());
-    WriteFile(File(), "{\"SavedTicks\": 12,\n \"Entries\": [ {\"Type\": 0, \"Amount\": \"many\"} ]}");
-    EXPECT_FALSE(Load().has_value());
-    EXPECT_TRUE(_log.Has(LogLevel::Error, "member \"Entries[0].Amount\": expected an integer, found string"));
+    WriteFile(File(), "{\"SavedTicks\": 12,\n \"Entries\": [ {\"Type\": 0, \"Amount\": \"many\"}, {} ]}");
+    auto partial = Load();
+    ASSERT_TRUE(partial.has_value()) << "one bad entry costs that entry, not the record";
+    EXPECT_EQ(partial->SavedTicks, 12);
+    EXPECT_EQ(partial->Entries.size(), 1u);
+    EXPECT_TRUE(_log.Has(LogLevel::Warning, File().string() +
+                                                ": Entries[0] skipped: member \"Entries[0].Amount\": "
+                                                "expected an integer, found string"));
 
     WriteFile(File(), "{\"SavedTicks\": 12,");
     EXPECT_FALSE(Load().has_value());

@@ -6,6 +6,7 @@
 #include "Core/@System/UnlockSystem.hpp"
 #include "Models/RuntimeData/RuntimeSkillData.hpp"
 #include "game/economy/collections/CollectionsWorld.hpp"
+#include <fstream>
 
 using namespace Brimhold;
 using CollectionTests::Json;
@@ -90,7 +91,7 @@ TEST_F(CollectionsSave, EverythingComesBackAfterARelaunch) {
             R"({"Items":[{"Id":2101,"Level":1,"Seen":true},{"Id":2000,"Level":0,"Seen":false}],"Higher":2})"));
 }
 
-TEST_F(CollectionsSave, SavedEntriesThatNoLongerExistAreDroppedWithAWarning) {
+TEST_F(CollectionsSave, SavedEntriesThatNoLongerExistAreSkippedInUseButKept) {
     app.WriteSave("InventoryDTO",
                   {{"NextInstanceId", 4}, {"Items", {Item(1, 0, 10.0f), Item(2, 99999, 3.0f)}}});
     app.WriteSave("SkillInventoryDTO", {{"Items", {{{"Id", 2000}, {"Level", 0}, {"Seen", true}}}}});
@@ -100,17 +101,24 @@ TEST_F(CollectionsSave, SavedEntriesThatNoLongerExistAreDroppedWithAWarning) {
 
     LoadoutSystem& loadout = SystemRegistry::Get<LoadoutSystem>();
     EXPECT_EQ(loadout.Equipments(), std::vector<int>{1});
-    EXPECT_EQ(loadout.Skills(), (std::array<std::int32_t, 5>{2000, -1, -1, -1, -1}));
-    EXPECT_EQ(loadout.Units(), (std::array<std::int32_t, 4>{-1, -1, -1, -1}));
+    int id = 0;
+    EXPECT_TRUE(loadout.TryGetSkill(0, id));
+    EXPECT_FALSE(loadout.TryGetSkill(1, id)) << "a skill without a row is not used";
+    EXPECT_EQ(id, 123456);
+    for (int slot : {1, 3}) EXPECT_FALSE(loadout.TryGetUnit(slot, id)) << slot;
     EXPECT_EQ(SystemRegistry::Get<EquipmentSystem>().Count(), 2u)
         << "no starting item: this is no first start";
     for (const char* stale : {"equipped item 7", "equipped item 2", "holds 123456", "holds 777", "holds -5"})
         EXPECT_TRUE(log.Has(LogLevel::Warning, stale)) << stale;
+    EXPECT_FALSE(SystemRegistry::Get<SaveLoadSystem>().IsDirty("LoadoutDTO"));
     // Attack 10 + 10 from item 1 alone; skill 2000 (Common, level 0) still counts.
     EXPECT_FLOAT_EQ(loadout.CombatPower(), 1.0f * 20.0f + 4.0f * 20.0f + 150.0f / 3.0f);
 
-    EXPECT_EQ(Flushed("LoadoutDTO"),
-              Json::parse(R"({"EquipmentIds":[1],"Skills":[2000,-1,-1,-1,-1],"Units":[-1,-1,-1,-1]})"));
+    // A newer asset folder may bring the rows back: nothing is erased from the record.
+    loadout.Equip(1);
+    EXPECT_EQ(
+        Flushed("LoadoutDTO"),
+        Json::parse(R"({"EquipmentIds":[7,2,1],"Skills":[2000,123456,-1,-1,-1],"Units":[-1,777,-1,-5]})"));
 }
 
 TEST_F(CollectionsSave, AFirstStartCutShortRepeatsTheStartingItemButNeverLosesIt) {
@@ -133,4 +141,23 @@ TEST_F(CollectionsSave, TheStartingItemIsAddedOnlyOnTheFirstLaunch) {
     LoadoutSystem& loadout = SystemRegistry::Get<LoadoutSystem>();
     EXPECT_EQ(SystemRegistry::Get<EquipmentSystem>().Count(), 1u);
     EXPECT_EQ(loadout.Equipments(), std::vector<int>{1});
+}
+
+TEST_F(CollectionsSave, AnInventoryResetKeepsIdsAboveOtherRecordsAndGivesAWeaponBack) {
+    // The inventory is damaged beyond recovery; the loadout and the forge still name its items.
+    app.WriteSave("LoadoutDTO", {{"EquipmentIds", {5, 7}}});
+    app.WriteSave("ForgeDTO", {{"Level", 1}, {"Slots", {12, 3}}});
+    std::ofstream(app.SaveFile("InventoryDTO")) << "{\"NextInstanceId\": 9, \"Items\": [";
+
+    LoadoutSystem& loadout = SystemRegistry::Get<LoadoutSystem>();
+    SystemRegistry::Get<ForgeSystem>();
+    auto& inventory = SystemRegistry::Get<EquipmentSystem>();
+    EXPECT_TRUE(inventory.WasReset());
+    int weapon = 0;
+    ASSERT_TRUE(loadout.TryGet(EEquipmentSlotType::Weapon, weapon)) << "the hero is never left bare-handed";
+    EXPECT_EQ(weapon, 13) << "above every id the loadout and the forge slots hold";
+    EXPECT_GT(inventory.NextInstanceId(), 13);
+    // Written at once, so the next start holds the weapon too; the old ids stay in the record.
+    EXPECT_EQ(app.ReadJson("LoadoutDTO")["EquipmentIds"], Json::array({5, 7, 13}));
+    EXPECT_EQ(app.ReadJson("InventoryDTO")["Items"].size(), 1u);
 }
