@@ -60,20 +60,35 @@ Node* SceneManager::FindByPath(std::string_view path) const {
     return _persistentRoot->Find(path);
 }
 
+void SceneManager::CollectInto(std::vector<Component*>& out) {
+    out.clear();
+    _persistentRoot->CollectLive(out);
+    _sceneRoot->CollectLive(out);
+}
+
 std::vector<Component*> SceneManager::Snapshot() {
     std::vector<Component*> live;
-    _persistentRoot->CollectLive(live);
-    _sceneRoot->CollectLive(live);
+    CollectInto(live);
     return live;
 }
 
 void SceneManager::Update(float dt) {
-    auto live = Snapshot();
-    std::vector<std::weak_ptr<void>> tokens;
-    tokens.reserve(live.size());
-    for (auto* c : live) tokens.push_back(c->LifeToken());
-    for (std::size_t i = 0; i < live.size(); ++i)
-        if (!tokens[i].expired()) live[i]->RunUpdate(dt);
+    if (_updating) {
+        // Re-entered from a component: the outer walk owns the shared list.
+        for (auto* c : Snapshot())
+            if (c->IsAlive()) c->RunUpdate(dt);
+        return;
+    }
+    // Nodes destroyed during the walk are buried, not freed, so every pointer in the list stays
+    // valid until FreeBuried; burying needs a current manager, so this one stands in if none is.
+    const bool standIn = g_current == nullptr;
+    if (standIn) g_current = this;
+    _updating = true;
+    CollectInto(_updateList);
+    for (auto* c : _updateList)
+        if (c->IsAlive()) c->RunUpdate(dt);
+    _updating = false;
+    if (standIn) g_current = nullptr;
 }
 
 void SceneManager::BroadcastPause(bool paused) {

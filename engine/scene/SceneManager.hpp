@@ -56,6 +56,7 @@ public:
 
 private:
     std::vector<Component*> Snapshot();
+    void CollectInto(std::vector<Component*>& out);
 
     std::map<std::string, Builder> _builders;
     std::unique_ptr<Node> _sceneRoot;
@@ -65,6 +66,9 @@ private:
     std::string _pendingName;
     std::vector<std::function<void(const std::string&)>> _loadedListeners;
     SceneManager* _previous = nullptr;
+    // Reused every frame so an idle frame allocates nothing; a nested Update uses its own list.
+    std::vector<Component*> _updateList;
+    bool _updating = false;
 };
 
 } // namespace Engine

@@ -69,15 +69,23 @@ bool Scheduler::IsDue(const Wait& wait) const {
 }
 
 void Scheduler::Update() {
+    // The spare list keeps its capacity between frames; a nested call finds it taken and uses its own.
     std::vector<std::shared_ptr<Wait>> due;
-    auto split =
-        std::stable_partition(_waits.begin(), _waits.end(), [this](const auto& w) { return !IsDue(*w); });
-    due.assign(std::make_move_iterator(split), std::make_move_iterator(_waits.end()));
-    _waits.erase(split, _waits.end());
+    due.swap(_spareDue);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _waits.size(); ++i) {
+        if (IsDue(*_waits[i]))
+            due.push_back(std::move(_waits[i]));
+        else if (kept++ != i)
+            _waits[kept - 1] = std::move(_waits[i]);
+    }
+    _waits.resize(kept);
     for (auto& wait : due) {
         wait->token.Unregister(wait->registration);
         wait->handle.resume();
     }
+    due.clear();
+    _spareDue.swap(due);
 }
 
 void Scheduler::TrackCompletionSource(const std::shared_ptr<CompletionSourceBase>& source) {

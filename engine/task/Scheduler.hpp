@@ -57,6 +57,7 @@ private:
 
     const Clocks& _clocks;
     std::vector<std::shared_ptr<Wait>> _waits;
+    std::vector<std::shared_ptr<Wait>> _spareDue;
     std::vector<std::weak_ptr<CompletionSourceBase>> _sources;
     Scheduler* _previous = nullptr;
 };
