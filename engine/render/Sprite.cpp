@@ -18,15 +18,6 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-std::vector<std::uint8_t> CopyRows(const SDL_Surface& surface) {
-    const std::size_t rowBytes = static_cast<std::size_t>(surface.w) * 4;
-    std::vector<std::uint8_t> out(rowBytes * static_cast<std::size_t>(surface.h));
-    const auto* src = static_cast<const std::uint8_t*>(surface.pixels);
-    for (int y = 0; y < surface.h; ++y)
-        std::copy_n(src + static_cast<std::size_t>(y) * surface.pitch, rowBytes, out.data() + y * rowBytes);
-    return out;
-}
-
 } // namespace
 
 Sprite::Sprite(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
@@ -53,17 +44,27 @@ std::shared_ptr<Sprite> Sprite::FromColor(Color color, int width, int height) {
 
 namespace {
 
+// Straight into the sprite's buffer: a full-screen picture is about 10 MB, and every extra copy
+// costs its page faults at start-up. Palette images go through an SDL conversion first.
 std::vector<std::uint8_t> Decode(const std::filesystem::path& file, int& width, int& height) {
     SurfacePtr loaded(IMG_Load(file.string().c_str()));
     if (!loaded) throw std::runtime_error("Cannot load image '" + file.string() + "': " + IMG_GetError());
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) throw std::runtime_error("Cannot convert image '" + file.string() + "': " + SDL_GetError());
-    if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
-    auto pixels = CopyRows(*rgba);
-    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
-    width = rgba->w;
-    height = rgba->h;
-    return pixels;
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {
+        loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!loaded)
+            throw std::runtime_error("Cannot convert image '" + file.string() + "': " + SDL_GetError());
+    }
+    SDL_Surface& image = *loaded;
+    width = image.w;
+    height = image.h;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(image.w) * image.h * 4);
+    if (SDL_MUSTLOCK(&image)) SDL_LockSurface(&image);
+    const int result = SDL_ConvertPixels(image.w, image.h, image.format->format, image.pixels, image.pitch,
+                                         SDL_PIXELFORMAT_RGBA32, out.data(), image.w * 4);
+    if (SDL_MUSTLOCK(&image)) SDL_UnlockSurface(&image);
+    if (result != 0)
+        throw std::runtime_error("Cannot convert image '" + file.string() + "': " + SDL_GetError());
+    return out;
 }
 
 } // namespace
