@@ -46,6 +46,7 @@ bool SceneManager::ProcessPendingLoad() {
     _sceneRoot->DestroyRecursive();
     _buried.push_back(std::move(_sceneRoot));
     _sceneRoot = std::make_unique<Node>("<scene>");
+    Node::TouchStructure();
     _activeName = name;
     Log::Info("Scene loaded: " + name);
     auto& builder = _builders.at(name);
@@ -84,7 +85,10 @@ void SceneManager::Update(float dt) {
     const bool standIn = g_current == nullptr;
     if (standIn) g_current = this;
     _updating = true;
-    CollectInto(_updateList);
+    if (_updateListVersion != Node::StructureVersion()) {
+        CollectInto(_updateList);
+        _updateListVersion = Node::StructureVersion();
+    }
     for (auto* c : _updateList)
         if (c->IsAlive()) c->RunUpdate(dt);
     _updating = false;
@@ -107,7 +111,11 @@ void SceneManager::BroadcastQuit() {
     }
 }
 
-void SceneManager::FreeBuried() { _buried.clear(); }
+void SceneManager::FreeBuried() {
+    if (_buried.empty()) return;
+    _buried.clear();
+    Node::TouchStructure();
+}
 
 void SceneManager::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {
     _loadedListeners.push_back(std::move(listener));

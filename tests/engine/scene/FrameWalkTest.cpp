@@ -56,6 +56,42 @@ TEST_P(FrameWalk, ChangesDuringTheWalkTakeEffectSafely) {
 
 INSTANTIATE_TEST_SUITE_P(CurrentOrNot, FrameWalk, ::testing::Bool());
 
+// The walk keeps its list while the scene stands still; every change between frames must show.
+TEST(FrameWalkList, ChangesBetweenFramesAreSeen) {
+    SceneManager scenes;
+    SceneManager::SetCurrent(&scenes);
+    std::string order;
+    Node& a = scenes.CreateNode("A");
+    Node& b = scenes.CreateNode("B");
+    auto& ha = a.AddComponent<Hook>([&] { order += 'a'; });
+    b.AddComponent<Hook>([&] { order += 'b'; });
+    auto frame = [&] {
+        order.clear();
+        scenes.Update(0.5f);
+        scenes.FreeBuried();
+        return order;
+    };
+    EXPECT_EQ(frame(), "ab");
+    EXPECT_EQ(frame(), "ab") << "kept list, same result";
+    b.SetAsFirstSibling();
+    EXPECT_EQ(frame(), "ba");
+    ha.SetEnabled(false);
+    EXPECT_EQ(frame(), "b");
+    ha.SetEnabled(true);
+    EXPECT_EQ(frame(), "ba");
+    a.SetActive(false);
+    EXPECT_EQ(frame(), "b");
+    a.SetActive(true);
+    a.SetParent(b);
+    EXPECT_EQ(frame(), "ba") << "children after their parent";
+    a.AddChild("C").AddComponent<Hook>([&] { order += 'c'; });
+    EXPECT_EQ(frame(), "bac");
+    a.Destroy();
+    EXPECT_EQ(frame(), "b");
+    EXPECT_EQ(frame(), "b") << "the freed node is gone from the list";
+    SceneManager::SetCurrent(nullptr);
+}
+
 TEST(FixedSteps, AStepMayRemoveItselfAndAddAnother) {
     ApplicationConfig config;
     config.headless = true;
