@@ -44,9 +44,15 @@ void BM_Startup(benchmark::State& state) {
         config.dataDir = dataDir;
         Engine::Application app(config);
         Brimhold::GameHost::Start(app, {dataDir, 1});
+        const double appMs = MsSince(start);
         app.RunFrame(); // the splash scene is built and the start-up sequence runs
+        const double builtMs = MsSince(start);
         app.RenderNow();
         const double splashMs = MsSince(start);
+        // Where the time goes: services and game wiring, the splash's first frame, its first drawing.
+        state.counters["app_ms"] = appMs;
+        state.counters["frame_ms"] = builtMs - appMs;
+        state.counters["draw_ms"] = splashMs - builtMs;
         state.SetIterationTime(splashMs / 1000.0);
 
         // The splash waits for its sequence and a short intro before it takes a tap.
