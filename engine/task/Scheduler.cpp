@@ -32,10 +32,10 @@ void Scheduler::SetCurrent(Scheduler* scheduler) {
 std::shared_ptr<Scheduler::Wait> Scheduler::Park(std::shared_ptr<Wait> wait) {
     wait->addedFrame = _clocks.frameCount;
     if (wait->token.CanBeCancelled()) {
-        std::weak_ptr<Wait> weak = wait;
-        wait->registration = wait->token.Register([weak] {
-            if (auto w = weak.lock()) w->cancelled = true;
-        });
+        // A plain pointer (no allocation): the registration is always removed before the wait
+        // leaves the scheduler's lists, so the callback never outlives it.
+        Wait* raw = wait.get();
+        wait->registration = wait->token.Register([raw] { raw->cancelled = true; });
     }
     _waits.push_back(wait);
     return wait;
@@ -43,7 +43,7 @@ std::shared_ptr<Scheduler::Wait> Scheduler::Park(std::shared_ptr<Wait> wait) {
 
 std::shared_ptr<Scheduler::Wait> Scheduler::AddDelay(std::coroutine_handle<> handle, Clock clock,
                                                      double seconds, CancellationToken token) {
-    auto wait = std::make_shared<Wait>();
+    auto wait = NewWait();
     wait->handle = handle;
     wait->clock = clock;
     wait->due = _clocks.Now(clock) + std::max(0.0, seconds);
@@ -53,11 +53,19 @@ std::shared_ptr<Scheduler::Wait> Scheduler::AddDelay(std::coroutine_handle<> han
 
 std::shared_ptr<Scheduler::Wait> Scheduler::AddNextFrame(std::coroutine_handle<> handle,
                                                          CancellationToken token) {
-    auto wait = std::make_shared<Wait>();
+    auto wait = NewWait();
     wait->handle = handle;
     wait->due = -1.0;
     wait->token = std::move(token);
     return Park(std::move(wait));
+}
+
+std::shared_ptr<Scheduler::Wait> Scheduler::NewWait() {
+    if (_freeWaits.empty()) return std::make_shared<Wait>();
+    auto wait = std::move(_freeWaits.back());
+    _freeWaits.pop_back();
+    *wait = Wait{};
+    return wait;
 }
 
 bool Scheduler::IsDue(const Wait& wait) const {
@@ -83,6 +91,8 @@ void Scheduler::Update() {
     for (auto& wait : due) {
         wait->token.Unregister(wait->registration);
         wait->handle.resume();
+        // Nobody else holds it once its awaiter is gone: keep it for the next wait.
+        if (wait.use_count() == 1 && _freeWaits.size() < kMaxFreeWaits) _freeWaits.push_back(std::move(wait));
     }
     due.clear();
     _spareDue.swap(due);
