@@ -68,16 +68,28 @@ private:
     Engine::Resources _resources;
 };
 
+// Every iteration starts from the same inventory (the six worn items) and the same random seed:
+// the forged items are taken out again, untimed, so the inventory never grows between iterations.
 void BM_Forge10000Items(benchmark::State& state) {
     Game::Get();
     auto& forge = SystemRegistry::Get<ForgeSystem>();
+    auto& inventory = SystemRegistry::Get<EquipmentSystem>();
+    const std::size_t start = inventory.Count();
     for (auto _ : state) {
+        RandomUtil::SetSeed(7);
         forge.Forge(10'000);
         benchmark::DoNotOptimize(forge.ForgeSlots().size());
+        state.PauseTiming();
+        const std::vector<std::int32_t> forged = forge.ForgeSlots();
+        for (auto it = forged.rbegin(); it != forged.rend(); ++it) {
+            forge.RemoveSlot(*it);
+            inventory.Remove(*it);
+        }
+        if (inventory.Count() != start) state.SkipWithError("the inventory did not return to its start");
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * 10'000);
 }
-// The inventory keeps every forged item, so the iterations are fixed to bound its growth.
 BENCHMARK(BM_Forge10000Items)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 // A separate save folder with an inventory of exactly 5,000 items of four stats each.

@@ -98,11 +98,13 @@ double Application::RealNow() const {
 }
 
 void Application::ProcessInput() {
-    std::vector<InputEvent> events;
-    _video->PollEvents(events);
-    events.insert(events.end(), _injected.begin(), _injected.end());
+    _events.clear();
+    _video->PollEvents(_events);
+    _events.insert(_events.end(), _injected.begin(), _injected.end());
     _injected.clear();
-    for (const auto& e : events) {
+    // Index loop: a handler may inject further events, which wait for the next frame.
+    for (std::size_t i = 0; i < _events.size(); ++i) {
+        const InputEvent e = _events[i];
         switch (e.type) {
         case InputEvent::Type::Quit: RequestQuit(); break;
         case InputEvent::Type::Pause: Pause(); break;
@@ -114,12 +116,27 @@ void Application::ProcessInput() {
 
 std::uint64_t Application::AddFixedStep(std::function<void(float)> step) {
     const auto id = _nextFixedId++;
-    _fixedSteps.emplace_back(id, std::move(step));
+    _fixedSteps.push_back(std::make_unique<FixedStep>(FixedStep{id, std::move(step)}));
     return id;
 }
 
 void Application::RemoveFixedStep(std::uint64_t id) {
-    std::erase_if(_fixedSteps, [id](const auto& s) { return s.first == id; });
+    // While the steps run an entry is only marked, so a step may remove itself; it goes after the pass.
+    for (auto& s : _fixedSteps)
+        if (s->id == id) s->id = 0;
+    if (!_runningFixedSteps) std::erase_if(_fixedSteps, [](const auto& s) { return s->id == 0; });
+}
+
+void Application::RunFixedStepsOnce(float step) {
+    _runningFixedSteps = true;
+    // Steps added during the pass wait for the next one.
+    const std::size_t count = _fixedSteps.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        FixedStep* s = _fixedSteps[i].get();
+        if (s->id != 0) SafeCall("FixedStep", [s, step] { s->step(step); });
+    }
+    _runningFixedSteps = false;
+    std::erase_if(_fixedSteps, [](const auto& s) { return s->id == 0; });
 }
 
 void Application::RunFixedSteps() {
@@ -130,8 +147,7 @@ void Application::RunFixedSteps() {
     while (_fixedAccumulator >= step && steps < kMaxFixedStepsPerFrame) {
         _fixedAccumulator -= step;
         ++steps;
-        auto snapshot = _fixedSteps;
-        for (auto& s : snapshot) SafeCall("FixedStep", [&] { s.second(static_cast<float>(step)); });
+        RunFixedStepsOnce(static_cast<float>(step));
     }
     if (steps == kMaxFixedStepsPerFrame) _fixedAccumulator = 0.0;
 }

@@ -88,6 +88,7 @@ public:
 private:
     void ProcessInput();
     void RunFixedSteps();
+    void RunFixedStepsOnce(float step);
     double RealNow() const;
     void RegisterLoaders();
 
@@ -103,8 +104,16 @@ private:
     std::unique_ptr<TweenManager> _tweens;
     std::unique_ptr<SceneManager> _scenes;
     CancellationSource _exitSource;
+    struct FixedStep {
+        std::uint64_t id;
+        std::function<void(float)> step;
+    };
+
     std::vector<InputEvent> _injected;
-    std::vector<std::pair<std::uint64_t, std::function<void(float)>>> _fixedSteps;
+    std::vector<InputEvent> _events; // reused each frame
+    // Entries are boxed so a step added while the steps run cannot move the one running.
+    std::vector<std::unique_ptr<FixedStep>> _fixedSteps;
+    bool _runningFixedSteps = false;
     std::uint64_t _nextFixedId = 1;
     double _fixedAccumulator = 0.0;
     double _virtualRealTime = 0.0;

@@ -55,6 +55,8 @@ struct DrawContext::Impl {
     std::unordered_map<const Sprite*, TextureEntry> textures;
     std::unordered_map<std::string, TextEntry> texts;
     Stats stats;
+    std::optional<Color> pendingBackground;
+    bool clipped = false;
 
     Impl(SDL_Renderer* r, Font* f) : renderer(r), font(f) {}
 
@@ -83,6 +85,10 @@ struct DrawContext::Impl {
 
     SDL_Texture* Upload(const Sprite& sprite, bool silhouette) {
         std::vector<std::uint8_t> white;
+        if (sprite.Pixels().empty()) {
+            Log::Error("Sprite \"" + sprite.Name() + "\" has no pixels to upload");
+            return nullptr;
+        }
         const void* pixels = sprite.Pixels().data();
         if (silhouette) {
             white = sprite.Pixels();
@@ -114,6 +120,8 @@ struct DrawContext::Impl {
         if (it == textures.end()) {
             TextureEntry entry{sprite.LifeToken(), Upload(sprite, false), nullptr};
             it = textures.emplace(&sprite, entry).first;
+            // Big opaque art (backgrounds) need not stay in memory twice; its file gives it back.
+            if (entry.texture && sprite.IsOpaque() && sprite.DropPixels()) ++stats.pixelsDropped;
         }
         return it->second.texture ? &it->second : nullptr;
     }
@@ -121,6 +129,33 @@ struct DrawContext::Impl {
     SDL_Texture* Silhouette(TextureEntry& entry, const Sprite& sprite) {
         if (!entry.silhouette) entry.silhouette = Upload(sprite, true);
         return entry.silhouette;
+    }
+
+    // Whether a quad hides the whole frame, so a background fill under it would never be seen.
+    bool Hides(const Sprite* sprite, const DrawQuad& q, const SDL_FRect& dst) const {
+        if (clipped || q.rotation != 0.0f || q.color.a < 1.0f) return false;
+        if (sprite && (!sprite->IsOpaque() || q.source)) return false;
+        constexpr float slack = 0.01f;
+        return dst.x <= frame.X() + slack && dst.y <= frame.Y() + slack &&
+               dst.x + dst.w >= frame.X() + frame.Width() - slack &&
+               dst.y + dst.h >= frame.Y() + frame.Height() - slack;
+    }
+
+    void FillBackground() {
+        if (!pendingBackground) return;
+        const SDL_Color c = ToSdl(*pendingBackground);
+        pendingBackground.reset();
+        ++stats.backgroundFills;
+        SDL_Rect clip{};
+        const bool hadClip = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+        SDL_RenderGetClipRect(renderer, &clip);
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        const SDL_Rect box{frame.X(), frame.Y(), frame.Width(), frame.Height()};
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer, &box);
+        if (hadClip) SDL_RenderSetClipRect(renderer, &clip);
     }
 
     SDL_FPoint Out(Vec2 reference) const {
@@ -220,14 +255,16 @@ DrawContext::DrawContext(void* sdlRenderer, Font* font)
 
 DrawContext::~DrawContext() = default;
 
-void DrawContext::BeginFrame(const Letterbox& frame) {
+void DrawContext::BeginFrame(const Letterbox& frame, std::optional<Color> background) {
     _impl->frame = frame;
+    _impl->pendingBackground = background;
     if (++_impl->frameIndex % kPurgeEveryFrames == 0) _impl->Purge();
     SDL_SetRenderDrawBlendMode(_impl->renderer, SDL_BLENDMODE_BLEND);
     SetClip(std::nullopt);
 }
 
 void DrawContext::EndFrame() {
+    _impl->FillBackground(); // nothing covered it
     SDL_RenderSetClipRect(_impl->renderer, nullptr);
     // The software target is read straight from its surface, so queued commands must land now.
     SDL_RenderFlush(_impl->renderer);
@@ -266,6 +303,12 @@ void DrawContext::DrawSprite(const Sprite* sprite, const DrawQuad& q) {
     const SDL_FPoint p = _impl->Out(q.position);
     const SDL_FRect dst{p.x - pivot.x * w, p.y - (1.0f - pivot.y) * h, w, h};
     const SDL_FPoint center{pivot.x * w, (1.0f - pivot.y) * h};
+    if (_impl->pendingBackground) {
+        if (_impl->Hides(sprite, q, dst))
+            _impl->pendingBackground.reset();
+        else
+            _impl->FillBackground();
+    }
     if (!sprite) return _impl->Plain(q, dst, center);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     _impl->Textured(*sprite, q, dst, center, flip);
@@ -274,6 +317,7 @@ void DrawContext::DrawSprite(const Sprite* sprite, const DrawQuad& q) {
 void DrawContext::DrawTriangles(const Sprite* sprite, std::span<const Vertex> vertices,
                                 std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) return;
+    _impl->FillBackground();
     SDL_Texture* texture = nullptr;
     if (sprite) {
         auto* entry = _impl->Entry(*sprite);
@@ -296,6 +340,7 @@ void DrawContext::DrawText(std::string_view text, const TextStyle& style, const 
     const float alpha = std::clamp(where.alpha * style.color.a, 0.0f, 1.0f);
     const float zoom = where.zoom;
     if (alpha <= 0.0f || !(zoom > 0.0f) || !(where.unitScale > 0.0f)) return;
+    _impl->FillBackground();
     const float s = Scale();
     const float pixelScale = s * where.unitScale;
     // Rounded, not floored: a zoomed box divided back must give the same width and cache key.
@@ -339,6 +384,7 @@ void DrawContext::SetClip(const std::optional<Rect>& clip) {
     // SDL treats an empty clip rect as "no clipping", so an empty one is made a single offscreen pixel.
     if (rect.w <= 0 || rect.h <= 0) rect = {-2, -2, 1, 1};
     SDL_RenderSetClipRect(_impl->renderer, &rect);
+    _impl->clipped = clip.has_value();
 }
 
 } // namespace Engine

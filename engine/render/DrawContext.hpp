@@ -21,10 +21,12 @@ class Sprite;
 class DrawContext {
 public:
     struct Stats {
-        std::size_t textures = 0;         // sprite textures alive
-        std::size_t texts = 0;            // cached text images
-        std::uint64_t rasterizations = 0; // text images made since start
-        std::uint64_t uploads = 0;        // sprite textures made since start
+        std::size_t textures = 0;          // sprite textures alive
+        std::size_t texts = 0;             // cached text images
+        std::uint64_t rasterizations = 0;  // text images made since start
+        std::uint64_t uploads = 0;         // sprite textures made since start
+        std::uint64_t backgroundFills = 0; // frames whose background had to be filled
+        std::uint64_t pixelsDropped = 0;   // CPU copies freed after their upload
     };
 
     // `sdlRenderer` is the SDL_Renderer* to draw with (kept opaque so no SDL type leaks into
@@ -34,8 +36,10 @@ public:
     DrawContext(const DrawContext&) = delete;
     DrawContext& operator=(const DrawContext&) = delete;
 
-    // Starts a frame drawn into `frame` of the current render target.
-    void BeginFrame(const Letterbox& frame);
+    // Starts a frame drawn into `frame` of the current render target. With a background the target
+    // is cleared and the frame filled with it, unless the first thing drawn is opaque and covers the
+    // whole frame (a full-screen picture), which hides the fill anyway.
+    void BeginFrame(const Letterbox& frame, std::optional<Color> background = std::nullopt);
     void EndFrame();
 
     const Letterbox& Frame() const;

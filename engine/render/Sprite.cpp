@@ -18,15 +18,6 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-std::vector<std::uint8_t> CopyRows(const SDL_Surface& surface) {
-    const std::size_t rowBytes = static_cast<std::size_t>(surface.w) * 4;
-    std::vector<std::uint8_t> out(rowBytes * static_cast<std::size_t>(surface.h));
-    const auto* src = static_cast<const std::uint8_t*>(surface.pixels);
-    for (int y = 0; y < surface.h; ++y)
-        std::copy_n(src + static_cast<std::size_t>(y) * surface.pitch, rowBytes, out.data() + y * rowBytes);
-    return out;
-}
-
 } // namespace
 
 Sprite::Sprite(int width, int height, std::vector<std::uint8_t> rgba, std::string name)
@@ -34,6 +25,12 @@ Sprite::Sprite(int width, int height, std::vector<std::uint8_t> rgba, std::strin
     if (width <= 0 || height <= 0) throw std::invalid_argument("Sprite size must be positive");
     if (_rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
         throw std::invalid_argument("Sprite pixel buffer does not match its size");
+    _opaque = true;
+    for (std::size_t i = 3; i < _rgba.size(); i += 4)
+        if (_rgba[i] != 255) {
+            _opaque = false;
+            break;
+        }
 }
 
 std::shared_ptr<Sprite> Sprite::FromColor(Color color, int width, int height) {
@@ -45,21 +42,66 @@ std::shared_ptr<Sprite> Sprite::FromColor(Color color, int width, int height) {
     return std::make_shared<Sprite>(width, height, std::move(rgba), "<color>");
 }
 
-std::shared_ptr<Sprite> Sprite::LoadFile(const std::filesystem::path& file) {
+namespace {
+
+// Straight into the sprite's buffer: a full-screen picture is about 10 MB, and every extra copy
+// costs its page faults at start-up. Palette images go through an SDL conversion first.
+std::vector<std::uint8_t> Decode(const std::filesystem::path& file, int& width, int& height) {
     SurfacePtr loaded(IMG_Load(file.string().c_str()));
     if (!loaded) throw std::runtime_error("Cannot load image '" + file.string() + "': " + IMG_GetError());
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) throw std::runtime_error("Cannot convert image '" + file.string() + "': " + SDL_GetError());
-    if (SDL_MUSTLOCK(rgba.get())) SDL_LockSurface(rgba.get());
-    auto pixels = CopyRows(*rgba);
-    if (SDL_MUSTLOCK(rgba.get())) SDL_UnlockSurface(rgba.get());
-    return std::make_shared<Sprite>(rgba->w, rgba->h, std::move(pixels), file.stem().string());
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format)) {
+        loaded.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!loaded)
+            throw std::runtime_error("Cannot convert image '" + file.string() + "': " + SDL_GetError());
+    }
+    SDL_Surface& image = *loaded;
+    width = image.w;
+    height = image.h;
+    std::vector<std::uint8_t> out(static_cast<std::size_t>(image.w) * image.h * 4);
+    if (SDL_MUSTLOCK(&image)) SDL_LockSurface(&image);
+    const int result = SDL_ConvertPixels(image.w, image.h, image.format->format, image.pixels, image.pitch,
+                                         SDL_PIXELFORMAT_RGBA32, out.data(), image.w * 4);
+    if (SDL_MUSTLOCK(&image)) SDL_UnlockSurface(&image);
+    if (result != 0)
+        throw std::runtime_error("Cannot convert image '" + file.string() + "': " + SDL_GetError());
+    return out;
+}
+
+} // namespace
+
+std::shared_ptr<Sprite> Sprite::LoadFile(const std::filesystem::path& file) {
+    int width = 0, height = 0;
+    auto pixels = Decode(file, width, height);
+    auto sprite = std::make_shared<Sprite>(width, height, std::move(pixels), file.stem().string());
+    sprite->_file = file;
+    return sprite;
+}
+
+const std::vector<std::uint8_t>& Sprite::Pixels() const {
+    if (!_rgba.empty() || _file.empty()) return _rgba;
+    try {
+        int width = 0, height = 0;
+        auto pixels = Decode(_file, width, height);
+        // A file changed under us must not hand out a buffer of another size.
+        if (width == _width && height == _height) _rgba = std::move(pixels);
+    } catch (const std::exception&) {
+        // The caller sees no pixels and reports the sprite it could not draw.
+    }
+    return _rgba;
+}
+
+bool Sprite::DropPixels() const {
+    if (_file.empty() || _rgba.empty()) return false;
+    std::vector<std::uint8_t>().swap(_rgba);
+    return true;
 }
 
 Color Sprite::PixelAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return Color::Clear();
+    const auto& rgba = Pixels();
     const std::size_t i = (static_cast<std::size_t>(y) * _width + x) * 4;
-    return Color::Rgb255(_rgba[i], _rgba[i + 1], _rgba[i + 2], _rgba[i + 3]);
+    if (i + 3 >= rgba.size()) return Color::Clear();
+    return Color::Rgb255(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]);
 }
 
 void Sprite::SetBorder(Border border) {

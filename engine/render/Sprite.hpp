@@ -9,9 +9,10 @@
 
 namespace Engine {
 
-// A loaded image: its pixels (kept in memory as RGBA bytes, so any renderer can make its own
-// texture from them when it first draws the sprite), an optional 9-slice border and the
-// pixels-per-unit that gives its size in the world. Pixels never change after loading.
+// A loaded image: its pixels (RGBA bytes, from which a renderer makes its texture when it first
+// draws the sprite), an optional 9-slice border and the pixels-per-unit that gives its size in the
+// world. Pixels never change after loading; a sprite decoded from a file may drop its CPU copy
+// once uploaded (DropPixels) and decodes the file again if the pixels are asked for later.
 class Sprite : public Object {
 public:
     // Border widths in pixels: the parts that do not stretch when the sprite is 9-sliced.
@@ -36,7 +37,13 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     Vec2 PixelSize() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
-    const std::vector<std::uint8_t>& Pixels() const { return _rgba; }
+    // Empty only when the pixels were dropped and the file can no longer be decoded.
+    const std::vector<std::uint8_t>& Pixels() const;
+    // Every pixel has full alpha: drawn over the whole frame it hides everything below.
+    bool IsOpaque() const { return _opaque; }
+    // Frees the CPU copy when the file can give it back; returns whether it did.
+    bool DropPixels() const;
+    bool HasPixels() const { return !_rgba.empty(); }
     // The pixel at (x, y) from the top-left; transparent outside the image.
     Color PixelAt(int x, int y) const;
 
@@ -60,7 +67,9 @@ public:
 private:
     int _width;
     int _height;
-    std::vector<std::uint8_t> _rgba;
+    mutable std::vector<std::uint8_t> _rgba; // a cache of the file for sprites with a source file
+    std::filesystem::path _file;
+    bool _opaque = false;
     std::string _name;
     Border _border;
     float _pixelsPerUnit = 100.0f;

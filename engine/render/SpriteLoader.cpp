@@ -49,7 +49,7 @@ void ApplyMetadata(Sprite& sprite, const nlohmann::ordered_json& meta, std::stri
 }
 
 std::shared_ptr<Sprite> LoadSprite(const Assets& assets, std::string_view path) {
-    const auto file = assets.Resolve(path, {".png"});
+    const auto file = assets.Resolve(path, {".png", ".jpg", ".bmp"});
     if (!file) {
         Log::Warning("Sprite not found: \"" + std::string(path) + "\"");
         return nullptr;

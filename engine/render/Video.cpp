@@ -232,11 +232,9 @@ void Video::Render(SceneManager& scenes) {
     Impl& I = *_impl;
     const auto target = I.BeginTarget();
     if (!target) return;
-    SDL_SetRenderDrawColor(I.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(I.renderer);
-    I.context->BeginFrame(*target);
     Camera2D* camera = Camera2D::Main(scenes);
-    I.context->FillRect(ReferenceFrame::Bounds(), camera ? camera->BackgroundColor() : Color::Black());
+    // The fill waits for the first draw, which skips it when a full-screen picture hides it.
+    I.context->BeginFrame(*target, camera ? camera->BackgroundColor() : Color::Black());
     if (camera) DrawWorld(*I.context, scenes, *camera);
     UiRenderPass::Draw(*I.context, scenes, camera);
     I.context->EndFrame();
@@ -263,7 +261,9 @@ void Video::SaveScreenshot(const std::filesystem::path& file) {
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
     SDL_Surface* shot = I.headless ? I.surface : I.ReadFrame();
     if (!shot) throw std::runtime_error("Cannot save screenshot '" + name + "': " + SDL_GetError());
-    const int result = IMG_SavePNG(shot, name.c_str());
+    const auto ext = file.extension().string();
+    const bool jpeg = ext == ".jpg" || ext == ".jpeg" || ext == ".JPG" || ext == ".JPEG";
+    const int result = jpeg ? IMG_SaveJPG(shot, name.c_str(), 92) : IMG_SavePNG(shot, name.c_str());
     if (!I.headless) SDL_FreeSurface(shot);
     if (result != 0) throw std::runtime_error("Cannot save screenshot '" + name + "': " + IMG_GetError());
 }

@@ -32,6 +32,7 @@ void Component::RunEnable() {
     RunAwake();
     if (_destroyed) return;
     _live = true;
+    Node::TouchStructure();
     _disableSource = CancellationSource();
     SafeCall("OnEnable", [this] { OnEnable(); });
 }
@@ -39,6 +40,7 @@ void Component::RunEnable() {
 void Component::RunDisable() {
     if (!_live) return;
     _live = false;
+    Node::TouchStructure();
     _disableSource.Cancel();
     SafeCall("OnDisable", [this] { OnDisable(); });
 }
@@ -47,6 +49,7 @@ void Component::RunDestroy() {
     if (_destroyed) return;
     RunDisable();
     _destroyed = true;
+    Node::TouchStructure();
     _destroySource.Cancel();
     if (_awoken) SafeCall("OnDestroy", [this] { OnDestroy(); });
     Kill();

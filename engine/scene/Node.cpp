@@ -7,17 +7,22 @@ namespace Engine {
 
 namespace {
 constexpr float kDegToRad = 3.14159265358979f / 180.0f;
-}
+std::uint64_t g_structureVersion = 1;
+} // namespace
+
+std::uint64_t Node::StructureVersion() { return g_structureVersion; }
+void Node::TouchStructure() { ++g_structureVersion; }
 
 Node::Node(std::string name) : _name(std::move(name)) {}
 
-Node::~Node() = default;
+Node::~Node() { TouchStructure(); }
 
 Node& Node::AddChild(std::string name) {
     auto child = std::make_unique<Node>(std::move(name));
     Node& ref = *child;
     child->_parent = this;
     _children.push_back(std::move(child));
+    TouchStructure();
     return ref;
 }
 
@@ -30,6 +35,7 @@ std::unique_ptr<Node> Node::Detach() {
     std::unique_ptr<Node> self = std::move(*it);
     siblings.erase(it);
     _parent = nullptr;
+    TouchStructure();
     return self;
 }
 
@@ -43,6 +49,7 @@ void Node::SetParent(Node& parent) {
     if (!self) return;
     self->_parent = &parent;
     parent._children.push_back(std::move(self));
+    TouchStructure();
     SetPosition(world);
     const bool nowActive = ActiveInHierarchy();
     if (wasActive && !nowActive) OnHierarchyDeactivated();
@@ -65,6 +72,7 @@ void Node::SetSiblingIndex(int index) {
     siblings.erase(siblings.begin() + current);
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, std::move(self));
+    TouchStructure();
 }
 
 Node* Node::FindChild(std::string_view name) const {
@@ -100,6 +108,7 @@ void Node::SetActive(bool active) {
     if (_activeSelf == active || _destroyed) return;
     const bool parentActive = !_parent || _parent->ActiveInHierarchy();
     _activeSelf = active;
+    TouchStructure();
     if (!parentActive) return;
     if (active)
         OnHierarchyActivated();
@@ -126,6 +135,7 @@ void Node::Attach(std::unique_ptr<Component> component) {
     component->_node = this;
     Component& ref = *component;
     _components.push_back(std::move(component));
+    TouchStructure();
     if (ActiveInHierarchy()) ref.RunEnable();
 }
 
@@ -177,6 +187,7 @@ void Node::DestroyRecursive() {
     for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->DestroyRecursive();
     for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->RunDestroy();
     _destroyed = true;
+    TouchStructure();
     _lifetime.Cancel();
     Kill();
 }

@@ -2,6 +2,7 @@
 #include "core/Object.hpp"
 #include "core/Vec2.hpp"
 #include "scene/Component.hpp"
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -102,10 +103,15 @@ public:
 
     // Appends every live component at or below this node, in tree order.
     void CollectLive(std::vector<Component*>& out);
+    // Changes whenever any node's children, activity or live components change (or a node is
+    // freed), so a list made by CollectLive can be kept until then.
+    static std::uint64_t StructureVersion();
 
 private:
     friend class SceneManager;
     friend class Component;
+
+    static void TouchStructure();
 
     void Attach(std::unique_ptr<Component> component);
     void OnHierarchyActivated();

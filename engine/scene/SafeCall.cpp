@@ -6,10 +6,9 @@
 
 namespace Engine {
 
-bool SafeCall(std::string_view context, const std::function<void()>& callback) {
+bool ReportCaughtException(std::string_view context) {
     try {
-        callback();
-        return true;
+        throw;
     } catch (const OperationCanceledException&) {
         return true;
     } catch (const std::exception& e) {

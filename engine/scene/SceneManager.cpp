@@ -46,6 +46,7 @@ bool SceneManager::ProcessPendingLoad() {
     _sceneRoot->DestroyRecursive();
     _buried.push_back(std::move(_sceneRoot));
     _sceneRoot = std::make_unique<Node>("<scene>");
+    Node::TouchStructure();
     _activeName = name;
     Log::Info("Scene loaded: " + name);
     auto& builder = _builders.at(name);
@@ -60,20 +61,38 @@ Node* SceneManager::FindByPath(std::string_view path) const {
     return _persistentRoot->Find(path);
 }
 
+void SceneManager::CollectInto(std::vector<Component*>& out) {
+    out.clear();
+    _persistentRoot->CollectLive(out);
+    _sceneRoot->CollectLive(out);
+}
+
 std::vector<Component*> SceneManager::Snapshot() {
     std::vector<Component*> live;
-    _persistentRoot->CollectLive(live);
-    _sceneRoot->CollectLive(live);
+    CollectInto(live);
     return live;
 }
 
 void SceneManager::Update(float dt) {
-    auto live = Snapshot();
-    std::vector<std::weak_ptr<void>> tokens;
-    tokens.reserve(live.size());
-    for (auto* c : live) tokens.push_back(c->LifeToken());
-    for (std::size_t i = 0; i < live.size(); ++i)
-        if (!tokens[i].expired()) live[i]->RunUpdate(dt);
+    if (_updating) {
+        // Re-entered from a component: the outer walk owns the shared list.
+        for (auto* c : Snapshot())
+            if (c->IsAlive()) c->RunUpdate(dt);
+        return;
+    }
+    // Nodes destroyed during the walk are buried, not freed, so every pointer in the list stays
+    // valid until FreeBuried; burying needs a current manager, so this one stands in if none is.
+    const bool standIn = g_current == nullptr;
+    if (standIn) g_current = this;
+    _updating = true;
+    if (_updateListVersion != Node::StructureVersion()) {
+        CollectInto(_updateList);
+        _updateListVersion = Node::StructureVersion();
+    }
+    for (auto* c : _updateList)
+        if (c->IsAlive()) c->RunUpdate(dt);
+    _updating = false;
+    if (standIn) g_current = nullptr;
 }
 
 void SceneManager::BroadcastPause(bool paused) {
@@ -92,7 +111,11 @@ void SceneManager::BroadcastQuit() {
     }
 }
 
-void SceneManager::FreeBuried() { _buried.clear(); }
+void SceneManager::FreeBuried() {
+    if (_buried.empty()) return;
+    _buried.clear();
+    Node::TouchStructure();
+}
 
 void SceneManager::AddSceneLoadedListener(std::function<void(const std::string&)> listener) {
     _loadedListeners.push_back(std::move(listener));

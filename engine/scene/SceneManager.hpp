@@ -40,7 +40,8 @@ public:
     // A node by its path from the top ("SplashScene/BTN_Cover"); scene nodes first, then kept ones.
     Node* FindByPath(std::string_view path) const;
 
-    // Updates every live component (kept nodes first, then the scene), on a snapshot.
+    // Updates every live component (kept nodes first, then the scene), on a snapshot. The list is
+    // made again only when the scene's structure changed since the last frame.
     void Update(float dt);
     void BroadcastPause(bool paused);
     void BroadcastQuit();
@@ -56,6 +57,7 @@ public:
 
 private:
     std::vector<Component*> Snapshot();
+    void CollectInto(std::vector<Component*>& out);
 
     std::map<std::string, Builder> _builders;
     std::unique_ptr<Node> _sceneRoot;
@@ -65,6 +67,10 @@ private:
     std::string _pendingName;
     std::vector<std::function<void(const std::string&)>> _loadedListeners;
     SceneManager* _previous = nullptr;
+    // Reused every frame so an idle frame allocates nothing; a nested Update uses its own list.
+    std::vector<Component*> _updateList;
+    std::uint64_t _updateListVersion = 0; // Node::StructureVersion() the list was made at
+    bool _updating = false;
 };
 
 } // namespace Engine

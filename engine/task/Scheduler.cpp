@@ -32,10 +32,10 @@ void Scheduler::SetCurrent(Scheduler* scheduler) {
 std::shared_ptr<Scheduler::Wait> Scheduler::Park(std::shared_ptr<Wait> wait) {
     wait->addedFrame = _clocks.frameCount;
     if (wait->token.CanBeCancelled()) {
-        std::weak_ptr<Wait> weak = wait;
-        wait->registration = wait->token.Register([weak] {
-            if (auto w = weak.lock()) w->cancelled = true;
-        });
+        // A plain pointer (no allocation): the registration is always removed before the wait
+        // leaves the scheduler's lists, so the callback never outlives it.
+        Wait* raw = wait.get();
+        wait->registration = wait->token.Register([raw] { raw->cancelled = true; });
     }
     _waits.push_back(wait);
     return wait;
@@ -43,7 +43,7 @@ std::shared_ptr<Scheduler::Wait> Scheduler::Park(std::shared_ptr<Wait> wait) {
 
 std::shared_ptr<Scheduler::Wait> Scheduler::AddDelay(std::coroutine_handle<> handle, Clock clock,
                                                      double seconds, CancellationToken token) {
-    auto wait = std::make_shared<Wait>();
+    auto wait = NewWait();
     wait->handle = handle;
     wait->clock = clock;
     wait->due = _clocks.Now(clock) + std::max(0.0, seconds);
@@ -53,11 +53,19 @@ std::shared_ptr<Scheduler::Wait> Scheduler::AddDelay(std::coroutine_handle<> han
 
 std::shared_ptr<Scheduler::Wait> Scheduler::AddNextFrame(std::coroutine_handle<> handle,
                                                          CancellationToken token) {
-    auto wait = std::make_shared<Wait>();
+    auto wait = NewWait();
     wait->handle = handle;
     wait->due = -1.0;
     wait->token = std::move(token);
     return Park(std::move(wait));
+}
+
+std::shared_ptr<Scheduler::Wait> Scheduler::NewWait() {
+    if (_freeWaits.empty()) return std::make_shared<Wait>();
+    auto wait = std::move(_freeWaits.back());
+    _freeWaits.pop_back();
+    *wait = Wait{};
+    return wait;
 }
 
 bool Scheduler::IsDue(const Wait& wait) const {
@@ -69,15 +77,25 @@ bool Scheduler::IsDue(const Wait& wait) const {
 }
 
 void Scheduler::Update() {
+    // The spare list keeps its capacity between frames; a nested call finds it taken and uses its own.
     std::vector<std::shared_ptr<Wait>> due;
-    auto split =
-        std::stable_partition(_waits.begin(), _waits.end(), [this](const auto& w) { return !IsDue(*w); });
-    due.assign(std::make_move_iterator(split), std::make_move_iterator(_waits.end()));
-    _waits.erase(split, _waits.end());
+    due.swap(_spareDue);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _waits.size(); ++i) {
+        if (IsDue(*_waits[i]))
+            due.push_back(std::move(_waits[i]));
+        else if (kept++ != i)
+            _waits[kept - 1] = std::move(_waits[i]);
+    }
+    _waits.resize(kept);
     for (auto& wait : due) {
         wait->token.Unregister(wait->registration);
         wait->handle.resume();
+        // Nobody else holds it once its awaiter is gone: keep it for the next wait.
+        if (wait.use_count() == 1 && _freeWaits.size() < kMaxFreeWaits) _freeWaits.push_back(std::move(wait));
     }
+    due.clear();
+    _spareDue.swap(due);
 }
 
 void Scheduler::TrackCompletionSource(const std::shared_ptr<CompletionSourceBase>& source) {

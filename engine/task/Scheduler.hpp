@@ -57,6 +57,11 @@ private:
 
     const Clocks& _clocks;
     std::vector<std::shared_ptr<Wait>> _waits;
+    std::vector<std::shared_ptr<Wait>> _spareDue;
+    // Finished waits kept for reuse, so a timer that fires every second allocates nothing.
+    static constexpr std::size_t kMaxFreeWaits = 64;
+    std::vector<std::shared_ptr<Wait>> _freeWaits;
+    std::shared_ptr<Wait> NewWait();
     std::vector<std::weak_ptr<CompletionSourceBase>> _sources;
     Scheduler* _previous = nullptr;
 };

@@ -33,8 +33,13 @@ void TweenManager::Add(std::shared_ptr<Tween> tween) {
 void TweenManager::Remove(const std::shared_ptr<Tween>& tween) { std::erase(_tweens, tween); }
 
 void TweenManager::Update(float scaledDt, float unscaledDt) {
-    auto snapshot = _tweens;
+    // A reused snapshot: tweens may add or kill tweens while they step.
+    std::vector<std::shared_ptr<Tween>> snapshot;
+    snapshot.swap(_spareSnapshot);
+    snapshot.assign(_tweens.begin(), _tweens.end());
     for (auto& tween : snapshot) tween->Step(scaledDt, unscaledDt);
+    snapshot.clear();
+    _spareSnapshot.swap(snapshot);
     std::erase_if(_tweens, [](const auto& t) { return !t->IsActive(); });
 }
 

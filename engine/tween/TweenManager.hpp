@@ -25,6 +25,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<Tween>> _tweens;
+    std::vector<std::shared_ptr<Tween>> _spareSnapshot;
     TweenManager* _previous = nullptr;
 };
 

@@ -1,6 +1,6 @@
 #include "ContactSheet.hpp"
 
-#include "PngWriter.hpp"
+#include "ImageWriter.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -59,7 +59,7 @@ void ContactSheet::Write(const SpriteCatalog& catalog, const std::vector<std::st
         int h = std::max(1, static_cast<int>(static_cast<float>(sprite.Height()) * k));
         sheet.Draw(Resample(sprite, w, h), cx + (cell - w) / 2, cy + (cell - h) / 2);
     }
-    PngWriter::Write(file, sheet.Width(), sheet.Height(), sheet.ToRgba8(false));
+    ImageWriter::Write(file, ImageWriter::Format::Png, sheet.Width(), sheet.Height(), sheet.ToRgba8(false));
 }
 
 } // namespace GenSprites

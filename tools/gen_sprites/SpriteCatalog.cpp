@@ -1,6 +1,6 @@
 #include "SpriteCatalog.hpp"
 
-#include "PngWriter.hpp"
+#include "ImageWriter.hpp"
 
 #include <algorithm>
 #include <atomic>
@@ -93,9 +93,9 @@ int SpriteCatalog::WriteAll(const std::filesystem::path& root, unsigned threads,
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             const SpriteJob& job = *jobs[i];
             try {
-                std::filesystem::path file = root / (job.Path + ".png");
                 Canvas canvas = Render(job);
-                PngWriter::Write(file, canvas.Width(), canvas.Height(), canvas.ToRgba8(job.Dither));
+                ImageWriter::Write(root / job.Path, canvas.Width(), canvas.Height(),
+                                   canvas.ToRgba8(job.Dither));
                 WriteMeta(root / (job.Path + ".sprite.json"), job.Meta);
             } catch (const std::exception& e) {
                 ++failed;

@@ -29,7 +29,7 @@ public:
     // The jobs whose path matches the regular expression somewhere.
     SpriteCatalog Filtered(const std::string& pattern) const;
 
-    // Paints and writes every sprite as <root>/<path>.png on a few threads; returns how many failed.
+    // Paints and writes every sprite as <root>/<path>.png (large opaque ones .jpg) on a few threads; returns how many failed.
     int WriteAll(const std::filesystem::path& root, unsigned threads, std::ostream& errors) const;
     // Paints one sprite in memory (tests and previews).
     static Canvas Render(const SpriteJob& job);

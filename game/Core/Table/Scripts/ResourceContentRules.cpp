@@ -29,7 +29,7 @@ struct KindInfo {
 };
 
 const KindInfo FileKinds[] = {
-    {Kind::Sprite, "Sprites", {".png"}},
+    {Kind::Sprite, "Sprites", {".png", ".jpg", ".bmp"}},
     {Kind::Rig, "Rigs", {".json"}},
     {Kind::Sound, "Sounds", {".wav", ".ogg"}},
 };

@@ -1,0 +1,129 @@
+// One idle frame of the running game, headless: input, clocks, fixed steps, the scene walk, tasks
+// and tweens (no drawing: headless renders only for screenshots; BM_RenderFrame measures that).
+// Before timing, the game starts, runs its start-up sequence and settles for two seconds of
+// game time, so caches and reused lists are warm. Beside the time, each benchmark reports the heap
+// allocations per frame, counted by a replaced global operator new; warm idle frames make none.
+// Left out: process start, the start-up itself (bench/startup.cpp) and any disk access.
+#include "Core/GameHost.hpp"
+#include "Core/GameScenes.hpp"
+#include "app/Application.hpp"
+#include "platform/Log.hpp"
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <unistd.h>
+
+namespace {
+
+std::uint64_t g_allocations = 0;
+
+} // namespace
+
+// The replacements below pair malloc with free on purpose; the compiler cannot see that.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+// Counting only; single-threaded benchmarks, so a plain counter is exact enough for the frame thread
+// and never worse than a lower bound when a library thread allocates.
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++g_allocations;
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
+    return operator new(size, std::nothrow);
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kSettleFrames = 120; // two seconds of game time at 1/60 s
+
+class RunningGame {
+public:
+    static RunningGame& Get() {
+        static RunningGame game;
+        return game;
+    }
+    Engine::Application& App() { return *_app; }
+
+    // Loads a scene and lets it settle.
+    bool Enter(const std::string& scene) {
+        if (_app->GetScenes().ActiveSceneName() != scene) _app->GetScenes().LoadScene(scene);
+        Settle();
+        return _app->GetScenes().ActiveSceneName() == scene;
+    }
+
+    ~RunningGame() {
+        _app.reset();
+        std::filesystem::remove_all(_dir);
+    }
+
+private:
+    RunningGame()
+        : _dir(std::filesystem::temp_directory_path() /
+               ("brimhold-frame-bench-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(_dir);
+        Engine::Log::SetStderr(false);
+        Engine::ApplicationConfig config;
+        config.headless = true;
+        config.assetsRoot = BRIMHOLD_ASSETS_DIR;
+        config.dataDir = _dir;
+        _app = std::make_unique<Engine::Application>(config);
+        Brimhold::GameHost::Start(*_app, {_dir, 1});
+        Settle();
+    }
+
+    void Settle() {
+        for (int i = 0; i < kSettleFrames; ++i) _app->RunFrame();
+    }
+
+    std::filesystem::path _dir;
+    std::unique_ptr<Engine::Application> _app;
+};
+
+void MeasureFrames(benchmark::State& state, const std::string& scene, bool render) {
+    auto& game = RunningGame::Get();
+    if (!game.Enter(scene)) {
+        state.SkipWithError("the scene did not load");
+        return;
+    }
+    auto& app = game.App();
+    if (render) app.RenderNow(); // the first draw uploads textures; only steady frames are timed
+    const std::uint64_t before = g_allocations;
+    for (auto _ : state) {
+        app.RunFrame();
+        if (render) app.RenderNow();
+    }
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations - before) / frames;
+}
+
+void BM_IdleSplashFrame(benchmark::State& state) {
+    MeasureFrames(state, Brimhold::GameScenes::Splash, false);
+}
+void BM_IdleInGameFrame(benchmark::State& state) {
+    MeasureFrames(state, Brimhold::GameScenes::InGame, false);
+}
+// Drawn in software onto the 540x1140 headless surface; a window draws on the GPU instead.
+void BM_RenderInGameFrame(benchmark::State& state) {
+    MeasureFrames(state, Brimhold::GameScenes::InGame, true);
+}
+
+// Splash before InGame: the game only goes that way.
+BENCHMARK(BM_IdleSplashFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleInGameFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RenderInGameFrame)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
