@@ -1,19 +1,19 @@
-#include "engine/platform/LogCapture.hpp"
-#include "engine/platform/TempFolder.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 
 #include "platform/AtomicFile.hpp"
 #include "platform/Log.hpp"
 
 #include <gtest/gtest.h>
 
-using EngineTest::LogCapture;
-using EngineTest::TempFolder;
+using TestSupport::LogCapture;
+using TestSupport::TempFolder;
 
 using Engine::Log;
 using Engine::LogLevel;
 
 TEST(Log, SinkReceivesEveryLevelAndSetSinkHandsBackThePreviousOne) {
-    LogCapture capture;
+    TestSupport::LogCapture capture;
     Log::Info("starting");
     Log::Warning("odd value");
     Log::Error("broken");
@@ -34,7 +34,7 @@ TEST(Log, SinkReceivesEveryLevelAndSetSinkHandsBackThePreviousOne) {
 }
 
 TEST(Log, SinkMayLogWithoutDeadlock) {
-    LogCapture capture;
+    TestSupport::LogCapture capture;
     bool nested = false;
     Engine::LogSink previous = Log::SetSink([&](LogLevel, std::string_view message) {
         if (message == "outer" && !nested) {
@@ -48,9 +48,9 @@ TEST(Log, SinkMayLogWithoutDeadlock) {
 }
 
 TEST(Log, FileIsTruncatedPerRunAndHoldsPrefixedLines) {
-    TempFolder folder;
+    TestSupport::TempFolder folder;
     const auto file = folder / "brimhold.log";
-    LogCapture capture;
+    TestSupport::LogCapture capture;
     ASSERT_TRUE(Log::OpenFile(file));
     Log::Info("first run");
     ASSERT_TRUE(Log::OpenFile(file));
@@ -65,8 +65,8 @@ TEST(Log, FileIsTruncatedPerRunAndHoldsPrefixedLines) {
 }
 
 TEST(Log, UnopenableFileIsReportedAndLoggingGoesOn) {
-    TempFolder folder;
-    LogCapture capture;
+    TestSupport::TempFolder folder;
+    TestSupport::LogCapture capture;
     EXPECT_FALSE(Log::OpenFile(folder / "missing-folder" / "brimhold.log"));
     EXPECT_TRUE(capture.Has(LogLevel::Warning, "missing-folder"));
     Log::Info("still here");

@@ -5,9 +5,9 @@
 #include "Core/@System/UnlockSystem.hpp"
 #include "Core/Table/Tables/Dungeon_SkillTable.hpp"
 #include "Core/Table/Tables/Dungeon_UnitTable.hpp"
-#include "engine/platform/TempFolder.hpp"
 #include "game/dungeon/DungeonWorld.hpp"
-#include "game/save/LogRecorder.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
@@ -42,7 +42,7 @@ protected:
         return row ? Reward{row->RewardId(), row->RewardAmount()} : Reward{};
     }
 
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     World world{data.Path()};
 };
 
@@ -308,7 +308,7 @@ class DungeonSavedLevels : public Dungeons, public ::testing::WithParamInterface
 TEST_P(DungeonSavedLevels, SettleOntoAnExistingRow) {
     const SavedLevel c = GetParam();
     world.WriteSave("DungeonDTO", DungeonSave({{Skill, c.Saved}, {Unit, 1}}));
-    SaveTests::LogRecorder log;
+    TestSupport::LogCapture log;
     DungeonSystem& dungeons = Start();
     const int top = static_cast<int>(World::Table<Dungeon_SkillTable>().GetKeys().size());
     const int expected = c.Expected == 0 ? top : c.Expected;

@@ -1,9 +1,9 @@
 #include "Core/@System/MissionSystem.hpp"
 #include "Core/@System/OfflineSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
-#include "engine/platform/TempFolder.hpp"
 #include "game/progress/ProgressWorld.hpp"
-#include "scenario/GameSession.hpp"
+#include "support/GameSession.hpp"
+#include "support/TempFolder.hpp"
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ using Enums::EMissionType;
 using ProgressTests::Json;
 using ProgressTests::Second;
 using ProgressTests::UtcTicks;
-using Scenario::GameSession;
+using TestSupport::GameSession;
 
 namespace {
 
@@ -48,7 +48,7 @@ protected:
     static OfflineSystem& Offline() { return SystemRegistry::Get<OfflineSystem>(); }
     static MissionSystem& Missions() { return SystemRegistry::Get<MissionSystem>(); }
 
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     std::unique_ptr<GameSession> game;
     int claimable = 0;
     int tampered = 0;

@@ -1,15 +1,16 @@
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/TimeSystem.hpp"
 #include "game/systems/SystemsHarness.hpp"
-#include "scenario/GameSession.hpp"
+#include "support/GameSession.hpp"
+#include "support/TempFolder.hpp"
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
 using Brimhold::SystemRegistry;
 using Brimhold::TimeSystem;
-using Scenario::GameSession;
 using SystemTests::UtcTicks;
+using TestSupport::GameSession;
 
 namespace {
 
@@ -45,7 +46,7 @@ protected:
     }
     std::int64_t WallNow() { return game->App().GetWallClock().UtcNowTicks(); }
 
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     std::unique_ptr<GameSession> game;
     int days = 0;
     std::int64_t fileAtEvent = 0;
