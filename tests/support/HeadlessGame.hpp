@@ -1,6 +1,7 @@
 #pragma once
 #include "AssetOverrides.hpp"
 #include "Core/@System/SaveLoadSystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
 #include "SaveFolder.hpp"
 #include "app/Application.hpp"
 #include <filesystem>
@@ -17,6 +18,7 @@ class HeadlessGame : public SaveFolder {
 public:
     explicit HeadlessGame(const std::filesystem::path& dataDir, std::map<std::string, Json> overrides = {})
         : SaveFolder(dataDir) {
+        Brimhold::SystemRegistry::ClaimProcess("a headless test game over " + dataDir.string());
         assets.overrides = std::move(overrides);
         Brimhold::SaveLoadSystem::SetDataRoot(dataDir);
         Engine::ApplicationConfig config;

@@ -177,16 +177,18 @@ TEST_F(Dungeons, ExitWithoutARunRaisesAndWritesNothing) {
     EXPECT_FALSE(dungeons.TryConsumePendingFail());
 }
 
-TEST_F(Dungeons, AFailureAfterAnUnclaimedClearReplacesItsResult) {
+TEST_F(Dungeons, AFailureAfterAnUnclaimedClearKeepsTheClearsResult) {
     DungeonSystem& dungeons = Start();
     ASSERT_TRUE(dungeons.TryEnter(EDungeonType::SkillDungeon));
     dungeons.Exit(true);
     ASSERT_TRUE(dungeons.TryEnter(EDungeonType::SkillDungeon));
     dungeons.Exit(false);
     std::vector<Reward> pending;
-    EXPECT_FALSE(dungeons.TryConsumePendingRewards(pending)) << "the stage HUD shows the last run only";
-    EXPECT_TRUE(dungeons.TryConsumePendingFail());
+    EXPECT_TRUE(dungeons.TryConsumePendingRewards(pending)) << "the clear's reward is still to be shown";
+    EXPECT_EQ(pending.size(), 1u);
+    EXPECT_TRUE(dungeons.TryConsumePendingFail()) << "and so is the failure after it";
 
+    // A clear after a failure replaces both.
     ASSERT_TRUE(dungeons.TryEnter(EDungeonType::SkillDungeon));
     dungeons.Exit(false);
     ASSERT_TRUE(dungeons.TryEnter(EDungeonType::SkillDungeon));

@@ -7,6 +7,7 @@
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Core/@System/TimeSystem.hpp"
 #include "Core/@System/UnlockSystem.hpp"
+#include "core/ScopedSubscription.hpp"
 #include "game/progress/ProgressWorld.hpp"
 #include "support/TempFolder.hpp"
 #include <algorithm>
@@ -42,25 +43,27 @@ std::array<std::int32_t, 3> Counts(EMissionType type) {
 // What the mission events said, in the order they said it.
 struct EventLog {
     std::vector<std::string> Lines;
+    std::vector<Engine::ScopedSubscription> subscriptions; // last: ends before Lines goes
 
     void WatchCounts(EMissionType type) {
         const std::string name(Enums::ToString(type));
         MissionSystem& m = Missions();
-        m.OnTotalCountChanged.Subscribe(
-            type, [this, name](int v) { Lines.push_back("total " + name + " " + std::to_string(v)); });
-        m.OnDailyCountChanged.Subscribe(
-            type, [this, name](int v) { Lines.push_back("daily " + name + " " + std::to_string(v)); });
-        m.OnGuideCountChanged.Subscribe(
-            type, [this, name](int v) { Lines.push_back("guide " + name + " " + std::to_string(v)); });
+        subscriptions.push_back(m.OnTotalCountChanged.SubscribeScoped(
+            type, [this, name](int v) { Lines.push_back("total " + name + " " + std::to_string(v)); }));
+        subscriptions.push_back(m.OnDailyCountChanged.SubscribeScoped(
+            type, [this, name](int v) { Lines.push_back("daily " + name + " " + std::to_string(v)); }));
+        subscriptions.push_back(m.OnGuideCountChanged.SubscribeScoped(
+            type, [this, name](int v) { Lines.push_back("guide " + name + " " + std::to_string(v)); }));
     }
     void WatchAny() {
-        Missions().OnAnyDailyMissionChanged.Subscribe([this] { Lines.push_back("any"); });
+        subscriptions.push_back(
+            Missions().OnAnyDailyMissionChanged.SubscribeScoped([this] { Lines.push_back("any"); }));
     }
     void WatchGuide() {
-        Missions().OnGuideMissionCompleted.Subscribe(
-            [this](int i) { Lines.push_back("completed " + std::to_string(i)); });
-        Missions().OnGuideMissionHint.Subscribe(
-            [this](EMissionType t) { Lines.push_back("hint " + std::string(Enums::ToString(t))); });
+        subscriptions.push_back(Missions().OnGuideMissionCompleted.SubscribeScoped(
+            [this](int i) { Lines.push_back("completed " + std::to_string(i)); }));
+        subscriptions.push_back(Missions().OnGuideMissionHint.SubscribeScoped(
+            [this](EMissionType t) { Lines.push_back("hint " + std::string(Enums::ToString(t))); }));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "Core/@System/MissionSystem.hpp"
 #include "Core/@System/OfflineSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
+#include "core/ScopedSubscription.hpp"
 #include "game/progress/ProgressWorld.hpp"
 #include "support/GameSession.hpp"
 #include "support/TempFolder.hpp"
@@ -28,9 +29,10 @@ protected:
         ASSERT_TRUE(SystemRegistry::Has<OfflineSystem>()) << "start-up obtains the idle-reward timer";
         ASSERT_TRUE(SystemRegistry::Has<MissionSystem>()) << "start-up obtains the missions";
         OfflineSystem& offline = SystemRegistry::Get<OfflineSystem>();
-        offline.OnClaimable.Subscribe([this] { ++claimable; });
-        offline.OnTamperDetected.Subscribe([this] { ++tampered; });
-        offline.OnClaimed.Subscribe([this](std::int64_t s) { claimed.push_back(s); });
+        subscriptions.push_back(offline.OnClaimable.SubscribeScoped([this] { ++claimable; }));
+        subscriptions.push_back(offline.OnTamperDetected.SubscribeScoped([this] { ++tampered; }));
+        subscriptions.push_back(
+            offline.OnClaimed.SubscribeScoped([this](std::int64_t s) { claimed.push_back(s); }));
     }
     void Play(const std::string& script) {
         const auto result = game->Run(script);
@@ -53,6 +55,7 @@ protected:
     int claimable = 0;
     int tampered = 0;
     std::vector<std::int64_t> claimed;
+    std::vector<Engine::ScopedSubscription> subscriptions; // last: ends before the counters go
 };
 
 const std::int64_t FirstStart = UtcTicks(2025, 6, 1, 10);

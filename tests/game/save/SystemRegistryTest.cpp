@@ -2,6 +2,7 @@
 #include "Core/@System/PersistentSystem.hpp"
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Models/PersistantData/SaveRecord.hpp"
+#include "support/HeadlessGame.hpp"
 #include "support/LogCapture.hpp"
 #include "support/TempFolder.hpp"
 #include <fstream>
@@ -181,4 +182,18 @@ TEST(SystemRegistry, ABadSaveFileDoesNotStopTheSystemFromStarting) {
     for (const auto& item : std::filesystem::directory_iterator(data / "SaveData"))
         keptAside |= item.path().filename().string().rfind("DamagedDTO.json.corrupt-", 0) == 0;
     EXPECT_TRUE(keptAside);
+}
+
+TEST(SystemRegistry, ASecondGameInOneProcessStopsAtCreationNamingTheRule) {
+    TestSupport::TempFolder first, second;
+    TestSupport::HeadlessGame game(first.Path());
+    try {
+        TestSupport::HeadlessGame another(second.Path());
+        FAIL() << "a second game was created";
+    } catch (const std::logic_error& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("one game per process"), std::string::npos) << message;
+        EXPECT_NE(message.find(first.Path().string()), std::string::npos) << message;
+        EXPECT_NE(message.find(second.Path().string()), std::string::npos) << message;
+    }
 }

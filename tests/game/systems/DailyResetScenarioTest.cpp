@@ -1,5 +1,6 @@
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/TimeSystem.hpp"
+#include "core/ScopedSubscription.hpp"
 #include "game/systems/SystemsHarness.hpp"
 #include "support/GameSession.hpp"
 #include "support/TempFolder.hpp"
@@ -25,10 +26,10 @@ protected:
         game->App().GetWallClock().Freeze(wallTicks);
         Play("frames 3\nwait-real 2\n"); // the splash has run start-up
         ASSERT_TRUE(SystemRegistry::Has<TimeSystem>()) << "start-up obtains the time system";
-        SystemRegistry::Get<TimeSystem>().OnDayPassed.Subscribe([this] {
+        subscriptions.push_back(SystemRegistry::Get<TimeSystem>().OnDayPassed.SubscribeScoped([this] {
             ++days;
             fileAtEvent = StoredTicks();
-        });
+        }));
     }
     void Play(const std::string& script) {
         const auto result = game->Run(script);
@@ -50,6 +51,7 @@ protected:
     std::unique_ptr<GameSession> game;
     int days = 0;
     std::int64_t fileAtEvent = 0;
+    std::vector<Engine::ScopedSubscription> subscriptions; // last: ends before the counters go
 };
 
 } // namespace

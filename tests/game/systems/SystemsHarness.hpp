@@ -1,5 +1,6 @@
 #pragma once
 #include "Core/@System/SaveLoadSystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
 #include "app/Clocks.hpp"
 #include "app/WallClock.hpp"
 #include "scene/SceneManager.hpp"
@@ -25,6 +26,7 @@ using TestSupport::UtcTicks;
 class Harness {
 public:
     explicit Harness(std::int64_t startTicks) {
+        Brimhold::SystemRegistry::ClaimProcess("a test harness over " + _dir.Path().string());
         Brimhold::SaveLoadSystem::SetDataRoot(_dir.Path());
         _wall.Freeze(startTicks);
         Engine::WallClock::SetCurrent(&_wall);
