@@ -1,49 +1,116 @@
 #pragma once
+#include "core/ScopedSubscription.hpp"
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace Engine {
 
-// A multicast callback list. Handlers run synchronously in subscription order on a snapshot
-// taken when the event is raised; a handler added twice runs twice. C++ has no delegate
-// equality, so Subscribe returns a token and Unsubscribe(token) removes that one subscription.
+// A multicast callback list. Handlers run synchronously in subscription order; a handler added
+// twice runs twice. C++ has no delegate equality, so Subscribe returns a token and
+// Unsubscribe(token) removes that one subscription; SubscribeScoped ties it to a handle instead.
 // A handler's exception stops the rest and reaches the raiser.
+//
+// Raising allocates nothing: it walks the list in place. A handler added during a raise first
+// runs at the next raise; one removed during a raise (by itself or another) does not run after
+// its removal. Removed entries are swept out when the outermost raise ends, so raises may nest.
 template <class... Args>
 class Event {
 public:
     using Token = std::uint64_t;
     using Handler = std::function<void(Args...)>;
 
+    Event() = default;
+    Event(const Event&) = delete; // scoped handles point at this event
+    Event& operator=(const Event&) = delete;
+    ~Event() {
+        if (_anchor) *_anchor = nullptr;
+    }
+
     Token Subscribe(Handler handler) {
         const Token token = _next++;
-        _handlers.emplace_back(token, std::move(handler));
+        _entries.push_back(Entry{token, std::make_shared<Handler>(std::move(handler))});
+        ++_live;
         return token;
     }
     Token operator+=(Handler handler) { return Subscribe(std::move(handler)); }
 
+    // The subscription ends when the returned handle does, or when this event is destroyed.
+    ScopedSubscription SubscribeScoped(Handler handler) {
+        const Token token = Subscribe(std::move(handler));
+        if (!_anchor) _anchor = std::make_shared<Event*>(this);
+        return ScopedSubscription([anchor = std::weak_ptr<Event*>(_anchor), token] {
+            if (auto self = anchor.lock(); self && *self) (*self)->Unsubscribe(token);
+        });
+    }
+
     bool Unsubscribe(Token token) {
-        auto it = std::find_if(_handlers.begin(), _handlers.end(),
-                               [token](const auto& h) { return h.first == token; });
-        if (it == _handlers.end()) return false;
-        _handlers.erase(it);
+        auto it = std::find_if(_entries.begin(), _entries.end(),
+                               [token](const Entry& e) { return e.Id == token && e.Callback; });
+        if (it == _entries.end()) return false;
+        Remove(it);
         return true;
     }
 
     void Invoke(Args... args) const {
-        const auto snapshot = _handlers;
-        for (const auto& h : snapshot) h.second(args...);
+        RaiseScope scope(*this);
+        // Only the entries present when the raise began; later ones sit past `count`.
+        const std::size_t count = _entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            // A copy of the pointer (no allocation) keeps the handler alive if it removes itself.
+            std::shared_ptr<Handler> callback = _entries[i].Callback;
+            if (callback) (*callback)(args...);
+        }
     }
 
-    void Clear() { _handlers.clear(); }
-    std::size_t Count() const { return _handlers.size(); }
-    bool Empty() const { return _handlers.empty(); }
+    void Clear() {
+        for (auto it = _entries.begin(); it != _entries.end(); ++it)
+            if (it->Callback) Remove(it);
+    }
+    std::size_t Count() const { return _live; }
+    bool Empty() const { return _live == 0; }
 
 private:
-    std::vector<std::pair<Token, Handler>> _handlers;
+    struct Entry {
+        Token Id;
+        std::shared_ptr<Handler> Callback; // empty once removed during a raise
+    };
+
+    struct RaiseScope {
+        explicit RaiseScope(const Event& event) : _event(event) { ++_event._raising; }
+        ~RaiseScope() {
+            if (--_event._raising == 0 && _event._swept) _event.Sweep();
+        }
+        const Event& _event;
+    };
+
+    template <class It>
+    void Remove(It it) {
+        --_live;
+        if (_raising > 0) {
+            it->Callback.reset(); // erased once no raise walks the list
+            _swept = true;
+        } else {
+            _entries.erase(it);
+        }
+    }
+
+    void Sweep() const {
+        _entries.erase(
+            std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.Callback; }),
+            _entries.end());
+        _swept = false;
+    }
+
+    mutable std::vector<Entry> _entries;
+    mutable int _raising = 0;
+    mutable bool _swept = false;
+    std::size_t _live = 0;
     Token _next = 1;
+    std::shared_ptr<Event*> _anchor;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #include "Core/Bootstrapper.hpp"
 #include "Core/@System/ConfigSystem.hpp"
 #include "Core/@System/DungeonSystem.hpp"
+#include "Core/@System/ForgeSystem.hpp"
 #include "Core/@System/GachaSystem.hpp"
 #include "Core/@System/MissionSystem.hpp"
 #include "Core/@System/OfflineSystem.hpp"
@@ -34,6 +35,9 @@ void Bootstrapper::ObtainSystems() {
     SystemRegistry::Get<DungeonSystem>();
     SystemRegistry::Get<GachaSystem>();
     SystemRegistry::Get<OfflineSystem>();
+    // Last, so every listener obtained above (missions, unlocks, later the analytics logger)
+    // hears a level-up whose timer ran out while the game was closed.
+    SystemRegistry::Get<ForgeSystem>().RaiseLevelUpsFoundAtStart();
 }
 
 Engine::Task<void> Bootstrapper::InitializeSocialAsync() {

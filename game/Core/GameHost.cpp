@@ -16,6 +16,7 @@ std::optional<std::string>& Failure() {
 } // namespace
 
 void GameHost::Start(Engine::Application& app, const Settings& settings) {
+    SystemRegistry::ClaimProcess("the game over " + settings.dataDir.string());
     SaveLoadSystem::SetDataRoot(settings.dataDir);
     if (settings.seed) RandomUtil::SetSeed(*settings.seed);
     GameScenes::Register(app.GetScenes());

@@ -1,12 +1,13 @@
-#include "GameSession.hpp"
+#include "support/GameSession.hpp"
+#include "support/TempFolder.hpp"
 #include <gtest/gtest.h>
 
-using Scenario::GameSession;
+using TestSupport::GameSession;
 
 // Every number a script gives is plain decimal, finite and within what its command can do; the
 // refusal says which. Accepted lines run, and nothing a refused line did is left behind.
 TEST(HeadlessNumbers, ScriptNumbersAreCheckedBeforeTheyRun) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     GameSession game(data.Path());
     const struct {
         const char* line;

@@ -1,10 +1,11 @@
-#include "GameSession.hpp"
 #include "render/Sprite.hpp"
+#include "support/GameSession.hpp"
+#include "support/TempFolder.hpp"
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 
-using Scenario::GameSession;
+using TestSupport::GameSession;
 
 namespace {
 
@@ -25,7 +26,7 @@ int BrightPixelsInBand(const std::filesystem::path& png, float top, float bottom
 } // namespace
 
 TEST(SplashScenario, ATapBeforeReadinessStaysAndTheFirstTapAfterLoadsInGame) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     GameSession game(data.Path());
     auto result = game.Run("frames 2\n"
                            "expect-scene Splash\n"
@@ -44,7 +45,7 @@ TEST(SplashScenario, ATapBeforeReadinessStaysAndTheFirstTapAfterLoadsInGame) {
 }
 
 TEST(SplashScenario, ThePromptAppearsOnceReady) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     GameSession game(data.Path());
     const auto before = data / "before.png";
     const auto after = data / "after.png";
@@ -60,7 +61,7 @@ TEST(SplashScenario, ThePromptAppearsOnceReady) {
 }
 
 TEST(SplashScenario, ScriptErrorsNameTheLineAndStopTheScript) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     GameSession game(data.Path());
     const struct {
         const char* script;
@@ -84,7 +85,7 @@ TEST(SplashScenario, ScriptErrorsNameTheLineAndStopTheScript) {
 }
 
 TEST(SplashScenario, TheExecutableRunsAScriptAndReportsAFailingLine) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     const auto script = data / "script.txt";
     std::ofstream(script) << "wait 3.5\ntap SplashScene/BTN_Cover\nexpect-scene InGame\nquit\n";
     const auto shot = data / "shot.png";

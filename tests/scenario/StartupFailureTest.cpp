@@ -1,4 +1,4 @@
-#include "engine/platform/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 #include "render/Sprite.hpp"
 #include <cstdlib>
 #include <filesystem>
@@ -84,7 +84,7 @@ TEST(StartupFailure, TheSplashShowsTheErrorAndTheRunFails) {
          "_health"},
     };
     for (const auto& c : cases) {
-        EngineTest::TempFolder folder;
+        TestSupport::TempFolder folder;
         const auto assets = EditableAssets(folder / "assets");
         c.breakAssets(assets);
         const auto data = folder / "data";
@@ -108,7 +108,7 @@ TEST(StartupFailure, TheSplashShowsTheErrorAndTheRunFails) {
 // After a good start-up a failing line or screenshot still quits as a quit does (the time record
 // is written), and the run fails; the screenshot makes at most its own folder.
 TEST(StartupFailure, AFailingLineOrScreenshotStillQuitsCleanly) {
-    EngineTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     const auto script = folder / "script.txt";
     std::ofstream(script) << "wait 1\n";
     const auto badScript = folder / "bad.txt";
@@ -142,7 +142,7 @@ TEST(StartupFailure, AFailingLineOrScreenshotStillQuitsCleanly) {
 }
 
 TEST(StartupFailure, AScriptThatIsNoFileIsRefused) {
-    EngineTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     for (const std::string script : {folder.Path().string(), std::string("/dev/zero")}) {
         const Launched run = Launch(folder.Path(), "--headless --data-dir " + (folder / "data").string() +
                                                        " --script " + script);
@@ -153,7 +153,7 @@ TEST(StartupFailure, AScriptThatIsNoFileIsRefused) {
 
 // A window run where SDL can only draw nowhere says so instead of running unseen.
 TEST(StartupFailure, AWindowRunWithoutADisplaySaysSo) {
-    EngineTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     for (const char* driver : {"dummy", "offscreen"}) {
         const Launched run =
             Launch(folder.Path(), "--data-dir " + (folder / "data").string(),

@@ -143,9 +143,12 @@ void DungeonSystem::Exit(bool cleared) {
     _isInDungeon = false;
     // Only the level row's reward is paid and listed. The entry ticket is neither spent nor
     // credited by a run, so it has no place in the run's summary.
-    _pendingRewards.clear();
-    _pendingFail = !cleared;
+    // A failure keeps an unclaimed clear's result for the stage HUD; a clear replaces the result
+    // and an earlier failure with it.
+    if (!cleared) _pendingFail = true;
     if (cleared) {
+        _pendingRewards.clear();
+        _pendingFail = false;
         if (const std::optional<Reward> reward = GetReward(_currentType, _currentDungeonId)) {
             SystemRegistry::Get<CurrencySystem>().Add(reward->Currency, reward->Amount);
             _pendingRewards.push_back(*reward);

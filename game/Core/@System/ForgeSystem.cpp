@@ -127,7 +127,9 @@ void ForgeSystem::Init() {
     BuildSlotTable();
     CheckTables();
     RepairRecord();
+    _initializing = true;
     TryCompleteLevelUp();
+    _initializing = false;
     SetTable(_data->Level);
     SetUpRedDots();
 }
@@ -394,8 +396,18 @@ bool ForgeSystem::TryCompleteLevelUp() {
     ++_data->Level;
     SetTable(_data->Level);
     MarkDirty(SavePriority::Deferred);
-    OnLevelUp.Invoke(_data->Level);
+    // During Init nobody listens yet: the start-up sequence raises it once its listeners are in.
+    if (_initializing)
+        _levelUpsFoundAtStart.push_back(_data->Level);
+    else
+        OnLevelUp.Invoke(_data->Level);
     return true;
+}
+
+void ForgeSystem::RaiseLevelUpsFoundAtStart() {
+    std::vector<int> levels;
+    levels.swap(_levelUpsFoundAtStart); // cleared first: never raised twice
+    for (int level : levels) OnLevelUp.Invoke(level);
 }
 
 void ForgeSystem::ReduceUpgradeTime(int minutes) {

@@ -94,6 +94,9 @@ public:
     void CompleteUpgradeNow();
     // Raises the level once the timer has run out; returns whether it rose.
     bool TryCompleteLevelUp();
+    // Raises OnLevelUp for a level-up that Init completed (its timer ran out while the game was
+    // closed). The start-up sequence calls it once every listener is subscribed.
+    void RaiseLevelUpsFoundAtStart();
 
     static std::string UpgradeRedDotPath() { return UpgradePath; }
     static std::string SkipRedDotPath() { return SkipPath; }
@@ -158,6 +161,8 @@ private:
     const ForgeWeight_LevelData* _itemLevels = nullptr;
     std::optional<Engine::CancellationSource> _redDotCts;
     bool _redDotsReady = false;
+    bool _initializing = false;
+    std::vector<int> _levelUpsFoundAtStart;
 };
 
 } // namespace Brimhold

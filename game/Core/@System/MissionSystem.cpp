@@ -154,8 +154,13 @@ void MissionSystem::ResetDaily() {
     if (const DailyMissionTable* table = DailyTable())
         for (const auto& row : table->DataList())
             if (row) OnDailyCountChanged.Invoke(row->MissionType(), 0);
+    // Written at once: a process killed before the next flush must not bring yesterday's claims back.
+    try {
+        MarkDirty(SavePriority::Immediate);
+    } catch (const std::exception&) {
+        // The save system has logged it and keeps the record dirty for the flush loop to retry.
+    }
     OnAnyDailyMissionChanged.Invoke();
-    MarkDirty(SavePriority::Deferred);
 }
 
 bool MissionSystem::TryCompleteDailyMission(int id, Reward& reward) {
@@ -323,6 +328,9 @@ void MissionSystem::SubscribeUnlocks() {
     // The unlock system's guide progress follows each completed guide mission.
     UnlockSystem& unlocks = SystemRegistry::Get<UnlockSystem>();
     OnGuideMissionCompleted.Subscribe([&unlocks](int index) { unlocks.HandleGuideMissionCompleted(index); });
+    // The unlocks' start-up raise of their guide progress to the last completed index; it lives here
+    // because the unlocks cannot ask for the missions while the missions start.
+    unlocks.HandleGuideMissionCompleted(_data->CurGuideMissionIndex - 1);
 }
 
 void MissionSystem::SubscribeDayChange() {

@@ -38,4 +38,16 @@ void SystemRegistry::ThrowFailed(const char* typeName, const std::exception_ptr&
                              " failed to start earlier: " + cause);
 }
 
+void SystemRegistry::ClaimProcess(const std::string& owner) {
+    static std::string claimedBy;
+    if (claimedBy.empty()) {
+        claimedBy = owner.empty() ? "a game" : owner;
+        return;
+    }
+    throw std::logic_error("[SystemRegistry] one game per process: " + owner + " was created after " +
+                           claimedBy +
+                           " in the same process; the systems live for the process, so run each game "
+                           "in a process of its own");
+}
+
 } // namespace Brimhold

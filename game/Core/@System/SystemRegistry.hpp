@@ -43,6 +43,12 @@ public:
         return Systems().count(std::type_index(typeid(T))) != 0;
     }
 
+    // One game per process: the registry and its systems live for the process, so a second
+    // game (a second session or world in one test process) would run on the first one's
+    // systems. The first claim succeeds; any later one throws std::logic_error naming the rule
+    // and both owners. Run each further game in a child process.
+    static void ClaimProcess(const std::string& owner);
+
 private:
     struct Slot {
         std::unique_ptr<SystemBase> system;

@@ -1,4 +1,4 @@
-#include "engine/platform/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 #include "assets/Assets.hpp"
 
@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-using EngineTest::TempFolder;
+using TestSupport::TempFolder;
 
 using Engine::Assets;
 
@@ -31,7 +31,7 @@ protected:
         std::ofstream(_folder / relative) << text;
     }
 
-    TempFolder _folder;
+    TestSupport::TempFolder _folder;
     Assets _assets{_folder.Path()};
 };
 

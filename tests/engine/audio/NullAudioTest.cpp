@@ -1,6 +1,6 @@
 #include "engine/audio/WavTestFile.hpp"
-#include "engine/platform/LogCapture.hpp"
-#include "engine/platform/TempFolder.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 
 #include "audio/AudioBackendFactory.hpp"
 #include "audio/NullAudio.hpp"
@@ -9,9 +9,9 @@
 
 #include <fstream>
 
-using EngineTest::LogCapture;
-using EngineTest::TempFolder;
 using EngineTest::WavTestFile;
+using TestSupport::LogCapture;
+using TestSupport::TempFolder;
 
 using Engine::NullAudio;
 using Call = Engine::NullAudio::Call;
@@ -28,7 +28,7 @@ protected:
         return _audio.LoadClip(file);
     }
 
-    TempFolder _folder;
+    TestSupport::TempFolder _folder;
     NullAudio _audio;
 };
 
@@ -45,7 +45,7 @@ TEST_F(NullAudioTest, LoadReadsTheWavLengthAndMissingFilesGiveNothing) {
     ASSERT_TRUE(odd) << "a file that exists loads, length unknown";
     EXPECT_EQ(odd->DurationSeconds(), 0.0);
 
-    LogCapture capture;
+    TestSupport::LogCapture capture;
     EXPECT_EQ(_audio.LoadClip(_folder / "Missing.wav"), nullptr);
     EXPECT_TRUE(capture.Has(Engine::LogLevel::Warning, "Missing.wav"));
     EXPECT_EQ(_audio.CallsOf("LoadClip").size(), 3u);

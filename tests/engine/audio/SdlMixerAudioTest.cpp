@@ -1,4 +1,4 @@
-#include "engine/platform/LogCapture.hpp"
+#include "support/LogCapture.hpp"
 
 #include "audio/AudioBackendFactory.hpp"
 #include "audio/NullAudio.hpp"
@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-using EngineTest::LogCapture;
+using TestSupport::LogCapture;
 
 // The real backend on SDL's "dummy" device, which plays into nothing: no sound card needed.
 namespace {
@@ -29,7 +29,7 @@ protected:
         return _audio->LoadClip(std::filesystem::path(BRIMHOLD_ASSETS_DIR) / (resource + ".wav"));
     }
 
-    LogCapture _capture;
+    TestSupport::LogCapture _capture;
     std::unique_ptr<Engine::SdlMixerAudio> _audio;
 };
 
@@ -67,7 +67,7 @@ TEST_F(SdlMixerAudioTest, ManyOverlappingEffectsAndBadFilesDoNotBreakIt) {
 }
 
 TEST(AudioBackendFactoryWindow, FallsBackToSilenceWithoutADevice) {
-    LogCapture capture;
+    TestSupport::LogCapture capture;
     ::setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     auto backend = Engine::AudioBackendFactory::CreateAudioBackend(false);
     ::unsetenv("SDL_AUDIODRIVER");

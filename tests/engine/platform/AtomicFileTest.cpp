@@ -1,4 +1,4 @@
-#include "engine/platform/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 #include "platform/AtomicFile.hpp"
 
@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <fstream>
 
-using EngineTest::TempFolder;
+using TestSupport::TempFolder;
 
 using Engine::AtomicFile;
 
@@ -25,7 +25,7 @@ std::chrono::system_clock::time_point At(int year, unsigned month, unsigned day,
 } // namespace
 
 TEST(AtomicFile, RoundTripAndBackupHoldsThePreviousContent) {
-    TempFolder folder;
+    TestSupport::TempFolder folder;
     const auto file = folder / "Wallet.json";
     EXPECT_FALSE(AtomicFile::Read(file).has_value());
 
@@ -41,7 +41,7 @@ TEST(AtomicFile, RoundTripAndBackupHoldsThePreviousContent) {
 }
 
 TEST(AtomicFile, LeftoverTempFromACrashIsIgnoredAndReplaced) {
-    TempFolder folder;
+    TestSupport::TempFolder folder;
     const auto file = folder / "Forge.json";
     AtomicFile::Write(file, "good");
     // Our own pid's name (a killed process whose pid came back) and an older build's name.
@@ -60,7 +60,7 @@ TEST(AtomicFile, LeftoverTempFromACrashIsIgnoredAndReplaced) {
 }
 
 TEST(AtomicFile, FailedWriteNamesTheFileAndLeavesTheGoodOneAlone) {
-    TempFolder folder;
+    TestSupport::TempFolder folder;
     const auto file = folder / "Hero.json";
     AtomicFile::Write(file, "good");
     for (const auto step :
@@ -83,7 +83,7 @@ TEST(AtomicFile, FailedWriteNamesTheFileAndLeavesTheGoodOneAlone) {
 }
 
 TEST(AtomicFile, UnwritableFolderThrowsWithTheFileName) {
-    TempFolder folder;
+    TestSupport::TempFolder folder;
     std::ofstream(folder / "notafolder") << "x";
     for (const auto& file : {folder / "missing" / "a.json", folder / "notafolder" / "a.json"}) {
         try {
@@ -96,13 +96,13 @@ TEST(AtomicFile, UnwritableFolderThrowsWithTheFileName) {
 }
 
 TEST(AtomicFile, ReadOfSomethingUnreadableThrows) {
-    TempFolder folder;
+    TestSupport::TempFolder folder;
     std::filesystem::create_directory(folder / "adir");
     EXPECT_THROW(AtomicFile::Read(folder / "adir"), std::runtime_error);
 }
 
 TEST(AtomicFile, QuarantineMovesTheFileAsideUnderAUtcStamp) {
-    TempFolder folder;
+    TestSupport::TempFolder folder;
     const auto file = folder / "Mission.json";
     const auto when = At(2024, 3, 9, 7, 5, 4);
 

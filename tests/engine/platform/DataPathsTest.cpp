@@ -1,4 +1,4 @@
-#include "engine/platform/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 
 #include "platform/DataPaths.hpp"
 
@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-using EngineTest::TempFolder;
+using TestSupport::TempFolder;
 
 using Engine::DataPaths;
 
@@ -36,7 +36,7 @@ TEST(DataPaths, NoHomeAndNoXdgIsAClearError) {
 }
 
 TEST(DataPaths, ResolveCreatesNestedFolder) {
-    TempFolder folder;
+    TestSupport::TempFolder folder;
     const auto wanted = folder / "a" / "b" / "data";
     const auto resolved = DataPaths::Resolve(wanted);
     EXPECT_TRUE(std::filesystem::is_directory(wanted));
@@ -45,7 +45,7 @@ TEST(DataPaths, ResolveCreatesNestedFolder) {
 }
 
 TEST(DataPaths, ResolveNamesTheFolderItCannotCreate) {
-    TempFolder folder;
+    TestSupport::TempFolder folder;
     std::ofstream(folder / "plainfile") << "x";
     for (const auto& blocked : {folder / "plainfile", folder / "plainfile" / "data"}) {
         try {
@@ -58,7 +58,7 @@ TEST(DataPaths, ResolveNamesTheFolderItCannotCreate) {
 }
 
 TEST(DataPaths, ResolveReadsXdgDataHomeFromTheEnvironment) {
-    TempFolder folder;
+    TestSupport::TempFolder folder;
     const char* old = std::getenv("XDG_DATA_HOME");
     const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
     ::setenv("XDG_DATA_HOME", folder.Path().c_str(), 1);

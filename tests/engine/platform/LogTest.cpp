@@ -1,5 +1,5 @@
-#include "engine/platform/LogCapture.hpp"
-#include "engine/platform/TempFolder.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 
 #include "platform/AtomicFile.hpp"
 #include "platform/Log.hpp"
@@ -10,14 +10,14 @@
 #include <regex>
 #include <sstream>
 
-using EngineTest::LogCapture;
-using EngineTest::TempFolder;
+using TestSupport::LogCapture;
+using TestSupport::TempFolder;
 
 using Engine::Log;
 using Engine::LogLevel;
 
 TEST(Log, SinkReceivesEveryLevelAndSetSinkHandsBackThePreviousOne) {
-    LogCapture capture;
+    TestSupport::LogCapture capture;
     Log::Info("starting");
     Log::Warning("odd value");
     Log::Error("broken");
@@ -38,7 +38,7 @@ TEST(Log, SinkReceivesEveryLevelAndSetSinkHandsBackThePreviousOne) {
 }
 
 TEST(Log, SinkMayLogWithoutDeadlock) {
-    LogCapture capture;
+    TestSupport::LogCapture capture;
     bool nested = false;
     Engine::LogSink previous = Log::SetSink([&](LogLevel, std::string_view message) {
         if (message == "outer" && !nested) {
@@ -70,7 +70,7 @@ std::string WithoutStamps(const std::filesystem::path& file) {
 TEST(Log, EachRunStartsAFreshFileAndKeepsThePreviousOneStamped) {
     TempFolder folder;
     const auto file = folder / "brimhold.log";
-    LogCapture capture;
+    TestSupport::LogCapture capture;
     ASSERT_TRUE(Log::OpenFile(file));
     Log::Info("first run");
     ASSERT_TRUE(Log::OpenFile(file));
@@ -108,8 +108,8 @@ TEST(Log, ALinkAtTheLogsNameIsReplacedNeverFollowed) {
 }
 
 TEST(Log, UnopenableFileIsReportedAndLoggingGoesOn) {
-    TempFolder folder;
-    LogCapture capture;
+    TestSupport::TempFolder folder;
+    TestSupport::LogCapture capture;
     EXPECT_FALSE(Log::OpenFile(folder / "missing-folder" / "brimhold.log"));
     EXPECT_TRUE(capture.Has(LogLevel::Warning, "missing-folder"));
     Log::Info("still here");

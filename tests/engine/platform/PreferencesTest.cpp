@@ -1,13 +1,13 @@
-#include "engine/platform/LogCapture.hpp"
-#include "engine/platform/TempFolder.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 
 #include "platform/AtomicFile.hpp"
 #include "platform/Preferences.hpp"
 
 #include <gtest/gtest.h>
 
-using EngineTest::LogCapture;
-using EngineTest::TempFolder;
+using TestSupport::LogCapture;
+using TestSupport::TempFolder;
 
 using Engine::AtomicFile;
 using Engine::LogLevel;
@@ -15,7 +15,7 @@ using Engine::Preferences;
 
 namespace {
 
-std::vector<std::filesystem::path> CorruptCopies(const TempFolder& folder) {
+std::vector<std::filesystem::path> CorruptCopies(const TestSupport::TempFolder& folder) {
     std::vector<std::filesystem::path> found;
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
         if (entry.path().filename().string().rfind("prefs.json.corrupt-", 0) == 0)
@@ -27,7 +27,7 @@ std::vector<std::filesystem::path> CorruptCopies(const TempFolder& folder) {
 } // namespace
 
 TEST(Preferences, ValuesSurviveSaveAndReload) {
-    TempFolder folder;
+    TestSupport::TempFolder folder;
     const auto file = folder / "prefs.json";
     {
         Preferences prefs(file);
@@ -46,7 +46,7 @@ TEST(Preferences, ValuesSurviveSaveAndReload) {
 }
 
 TEST(Preferences, UnsavedChangesAreNotOnDisk) {
-    TempFolder folder;
+    TestSupport::TempFolder folder;
     const auto file = folder / "prefs.json";
     Preferences(file).SetString("k", "v");
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -56,10 +56,10 @@ TEST(Preferences, BrokenFileStartsEmptyIsKeptAsideAndWarns) {
     const std::string broken[] = {"{\"analytics_user_id\": \"abc\"", "[\"a\", \"b\"]", "\xff\xfe garbage",
                                   ""};
     for (const std::string& text : broken) {
-        TempFolder folder;
+        TestSupport::TempFolder folder;
         const auto file = folder / "prefs.json";
         AtomicFile::Write(file, text);
-        LogCapture capture;
+        TestSupport::LogCapture capture;
         Preferences prefs(file);
 
         EXPECT_EQ(prefs.GetString("analytics_user_id", "default"), "default") << text;
@@ -75,10 +75,10 @@ TEST(Preferences, BrokenFileStartsEmptyIsKeptAsideAndWarns) {
 }
 
 TEST(Preferences, ValuesThatAreNotTextAreSkipped) {
-    TempFolder folder;
+    TestSupport::TempFolder folder;
     const auto file = folder / "prefs.json";
     AtomicFile::Write(file, R"({"a": "text", "b": 5, "c": null, "d": {"x": "y"}})");
-    LogCapture capture;
+    TestSupport::LogCapture capture;
     Preferences prefs(file);
     EXPECT_EQ(prefs.GetString("a"), "text");
     EXPECT_FALSE(prefs.HasKey("b"));
@@ -88,7 +88,7 @@ TEST(Preferences, ValuesThatAreNotTextAreSkipped) {
 }
 
 TEST(Preferences, SaveFailureIsAnErrorNotSilence) {
-    TempFolder folder;
+    TestSupport::TempFolder folder;
     Preferences prefs(folder / "no-such-folder" / "prefs.json");
     prefs.SetString("k", "v");
     EXPECT_THROW(prefs.Save(), std::runtime_error);

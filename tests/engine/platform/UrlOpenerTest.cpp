@@ -1,5 +1,5 @@
-#include "engine/platform/LogCapture.hpp"
-#include "engine/platform/TempFolder.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 
 #include "platform/UrlOpener.hpp"
 
@@ -7,8 +7,8 @@
 
 #include <fstream>
 
-using EngineTest::LogCapture;
-using EngineTest::TempFolder;
+using TestSupport::LogCapture;
+using TestSupport::TempFolder;
 
 using Engine::UrlOpener;
 
@@ -29,8 +29,8 @@ protected:
     }
     void TearDown() override { UrlOpener::SetLauncher(_previous); }
 
-    TempFolder _outside;
-    TempFolder _root;
+    TestSupport::TempFolder _outside;
+    TestSupport::TempFolder _root;
     std::filesystem::path _assets = _root / "assets";
     std::vector<std::string> _launched;
     bool _launchResult = true;
@@ -40,7 +40,7 @@ protected:
 } // namespace
 
 TEST_F(UrlOpenerTest, WebAddressesArePassedThroughUnchanged) {
-    LogCapture capture;
+    TestSupport::LogCapture capture;
     for (const char* url :
          {"https://example.com/privacy?lang=ko#top", "http://example.com", "HTTPS://EXAMPLE.COM/"}) {
         _launched.clear();
@@ -50,7 +50,7 @@ TEST_F(UrlOpenerTest, WebAddressesArePassedThroughUnchanged) {
 }
 
 TEST_F(UrlOpenerTest, PagesInTheAssetsOpenByTheirAbsolutePath) {
-    LogCapture capture;
+    TestSupport::LogCapture capture;
     EXPECT_TRUE(UrlOpener::Open("Pages/Help/faq.html", _assets));
     ASSERT_EQ(_launched.size(), 1u);
     EXPECT_TRUE(std::filesystem::path(_launched[0]).is_absolute());
@@ -81,7 +81,7 @@ TEST_F(UrlOpenerTest, EverythingElseIsRefusedWithAWarning) {
         "Pages/link.html",
     };
     for (const std::string& url : refused) {
-        LogCapture capture;
+        TestSupport::LogCapture capture;
         EXPECT_FALSE(UrlOpener::Open(url, _assets)) << url;
         EXPECT_FALSE(capture.Lines.empty()) << "refusal of '" << url << "' should be logged";
     }
@@ -89,7 +89,7 @@ TEST_F(UrlOpenerTest, EverythingElseIsRefusedWithAWarning) {
 }
 
 TEST_F(UrlOpenerTest, LauncherFailureIsReportedAsFalse) {
-    LogCapture capture;
+    TestSupport::LogCapture capture;
     _launchResult = false;
     EXPECT_FALSE(UrlOpener::Open("https://example.com", _assets));
     EXPECT_EQ(_launched.size(), 1u);

@@ -1,9 +1,9 @@
 #pragma once
-#include "engine/platform/TempFolder.hpp"
 #include "render/Camera2D.hpp"
 #include "render/Sprite.hpp"
 #include "render/Video.hpp"
 #include "scene/SceneManager.hpp"
+#include "support/TempFolder.hpp"
 #include <cmath>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace EngineTest {
 // A headless video and a scene with a camera; Shot() renders, saves the PNG and reads it back,
 // so every check goes through the same path as a real screenshot.
 struct RenderHarness : ::testing::Test {
-    TempFolder temp;
+    TestSupport::TempFolder temp;
     Engine::SceneManager scenes;
     std::unique_ptr<Engine::Video> video;
     Engine::Camera2D* camera = nullptr;

@@ -1,10 +1,10 @@
 #include "assets/Assets.hpp"
 #include "assets/Resources.hpp"
-#include "engine/platform/TempFolder.hpp"
 #include "render/Camera2D.hpp"
 #include "render/Sprite.hpp"
 #include "render/Video.hpp"
 #include "scene/SceneManager.hpp"
+#include "support/TempFolder.hpp"
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ using namespace Engine;
 namespace {
 
 struct SpriteLoaderFixture : ::testing::Test {
-    EngineTest::TempFolder temp;
+    TestSupport::TempFolder temp;
     Resources resources;
     Assets assets{temp.Path()};
     const Color gold = Color::Rgb255(230, 180, 40);

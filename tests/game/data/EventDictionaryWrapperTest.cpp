@@ -1,5 +1,6 @@
 #include "Common/Utils/EventDictionaryWrapper.hpp"
 #include "Common/Enums/ECurrencyType.hpp"
+#include "support/AllocationCounter.hpp"
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -40,7 +41,7 @@ TEST(EventDictionaryWrapper, SameHandlerTwiceIsCalledTwiceAndEachTokenRemovesOne
     EXPECT_EQ(calls, 3);
 }
 
-TEST(EventDictionaryWrapper, ChangesDuringACallTakeEffectFromTheNextCall) {
+TEST(EventDictionaryWrapper, AddedDuringACallRunNextTimeAndRemovedOnesNoMore) {
     Events events;
     std::vector<std::string> calls;
     Events::Token self, later;
@@ -52,7 +53,8 @@ TEST(EventDictionaryWrapper, ChangesDuringACallTakeEffectFromTheNextCall) {
     });
     later = events.Subscribe(ECurrencyType::Gold, [&](int) { calls.push_back("later"); });
     events.Invoke(ECurrencyType::Gold, 0);
-    EXPECT_EQ(calls, (std::vector<std::string>{"self", "later"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"self"})) << "removed before its turn: not run";
+    EXPECT_EQ(events.HandlerCount(ECurrencyType::Gold), 1u);
     calls.clear();
     events.Invoke(ECurrencyType::Gold, 0);
     EXPECT_EQ(calls, (std::vector<std::string>{"added"}));
@@ -90,4 +92,30 @@ TEST(EventDictionaryWrapper, EmptyHandlersClearAndStaleTokens) {
     events.Invoke(ECurrencyType::Gold, 0);
     events.Invoke(ECurrencyType::Diamond, 0);
     EXPECT_EQ(calls, 1);
+}
+
+TEST(EventDictionaryWrapper, InvokeAllocatesNothingAndScopedHandlesUnsubscribe) {
+    Events events;
+    int calls = 0;
+    {
+        auto handle = events.SubscribeScoped(ECurrencyType::Gold, [&](int v) { calls += v; });
+        events.Subscribe(ECurrencyType::Gold, [&](int v) { calls += v; });
+        events.Invoke(ECurrencyType::Gold, 1);
+        TestSupport::AllocationCounter counter;
+        for (int i = 0; i < 50; ++i) events.Invoke(ECurrencyType::Gold, 1);
+        EXPECT_EQ(counter.Count(), 0u);
+    }
+    EXPECT_EQ(calls, 102);
+    EXPECT_EQ(events.HandlerCount(ECurrencyType::Gold), 1u);
+
+    // Removing the last handler of a key mid-call keeps the key until the call ends.
+    Events::Token only;
+    Events dying;
+    only = dying.Subscribe(ECurrencyType::Diamond, [&](int) {
+        dying.Unsubscribe(only);
+        EXPECT_FALSE(dying.HasKey(ECurrencyType::Diamond));
+        dying.Invoke(ECurrencyType::Diamond, 0); // nested: nothing left to run
+    });
+    dying.Invoke(ECurrencyType::Diamond, 0);
+    EXPECT_FALSE(dying.HasKey(ECurrencyType::Diamond));
 }

@@ -4,9 +4,10 @@
 #include "Core/@System/UnlockSystem.hpp"
 #include "Core/Table/Tables/Dungeon_SkillTable.hpp"
 #include "Core/Table/Tables/Dungeon_UnitTable.hpp"
-#include "engine/platform/TempFolder.hpp"
 #include "game/dungeon/DungeonWorld.hpp"
 #include "platform/Log.hpp"
+#include "support/Relaunch.hpp"
+#include "support/TempFolder.hpp"
 #include <gtest/gtest.h>
 #include <map>
 
@@ -52,14 +53,8 @@ int FirstLaunch(const std::filesystem::path& dataDir) {
 } // namespace
 
 TEST(DungeonRelaunch, LevelsRewardsAndSweepsReadBackTheSameAndRunResultsDoNot) {
-    EngineTest::TempFolder data;
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) ::_exit(FirstLaunch(data.Path()));
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0);
+    TestSupport::TempFolder data;
+    ASSERT_EQ(TestSupport::RunLaunch([&] { return FirstLaunch(data.Path()); }), 0);
 
     World world(data.Path());
     EXPECT_EQ(world.ReadJson("DungeonDTO"), DungeonSave({{Skill, 3}, {Unit, 2}}));

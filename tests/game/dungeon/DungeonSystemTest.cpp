@@ -5,9 +5,9 @@
 #include "Core/@System/UnlockSystem.hpp"
 #include "Core/Table/Tables/Dungeon_SkillTable.hpp"
 #include "Core/Table/Tables/Dungeon_UnitTable.hpp"
-#include "engine/platform/TempFolder.hpp"
 #include "game/dungeon/DungeonWorld.hpp"
-#include "game/save/LogRecorder.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <limits>
@@ -42,7 +42,7 @@ protected:
         return row ? Reward{row->RewardId(), row->RewardAmount()} : Reward{};
     }
 
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     World world{data.Path()};
 };
 
@@ -177,16 +177,18 @@ TEST_F(Dungeons, ExitWithoutARunRaisesAndWritesNothing) {
     EXPECT_FALSE(dungeons.TryConsumePendingFail());
 }
 
-TEST_F(Dungeons, AFailureAfterAnUnclaimedClearReplacesItsResult) {
+TEST_F(Dungeons, AFailureAfterAnUnclaimedClearKeepsTheClearsResult) {
     DungeonSystem& dungeons = Start();
     ASSERT_TRUE(dungeons.TryEnter(EDungeonType::SkillDungeon));
     dungeons.Exit(true);
     ASSERT_TRUE(dungeons.TryEnter(EDungeonType::SkillDungeon));
     dungeons.Exit(false);
     std::vector<Reward> pending;
-    EXPECT_FALSE(dungeons.TryConsumePendingRewards(pending)) << "the stage HUD shows the last run only";
-    EXPECT_TRUE(dungeons.TryConsumePendingFail());
+    EXPECT_TRUE(dungeons.TryConsumePendingRewards(pending)) << "the clear's reward is still to be shown";
+    EXPECT_EQ(pending.size(), 1u);
+    EXPECT_TRUE(dungeons.TryConsumePendingFail()) << "and so is the failure after it";
 
+    // A clear after a failure replaces both.
     ASSERT_TRUE(dungeons.TryEnter(EDungeonType::SkillDungeon));
     dungeons.Exit(false);
     ASSERT_TRUE(dungeons.TryEnter(EDungeonType::SkillDungeon));
@@ -308,7 +310,7 @@ class DungeonSavedLevels : public Dungeons, public ::testing::WithParamInterface
 TEST_P(DungeonSavedLevels, SettleOntoAnExistingRow) {
     const SavedLevel c = GetParam();
     world.WriteSave("DungeonDTO", DungeonSave({{Skill, c.Saved}, {Unit, 1}}));
-    SaveTests::LogRecorder log;
+    TestSupport::LogCapture log;
     DungeonSystem& dungeons = Start();
     const int top = static_cast<int>(World::Table<Dungeon_SkillTable>().GetKeys().size());
     const int expected = c.Expected == 0 ? top : c.Expected;

@@ -7,10 +7,10 @@
 #include "Core/Table/Tables/GachaWeight_SkillUnitTable.hpp"
 #include "Core/Table/Tables/SkillTable.hpp"
 #include "Core/Table/Tables/UnitTable.hpp"
-#include "engine/platform/TempFolder.hpp"
 #include "game/data/ScriptedRandom.hpp"
 #include "game/dungeon/DungeonWorld.hpp"
-#include "game/save/LogRecorder.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 #include <gtest/gtest.h>
 #include <map>
 #include <optional>
@@ -75,7 +75,7 @@ protected:
         random.Int(column).Unit(0.0f).Int(index);
     }
 
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     std::optional<World> world;
 };
 
@@ -212,7 +212,7 @@ TEST_P(GachaPools, ADrawThatCannotBeMadeIsRefusedBeforeAnythingIsDrawn) {
     const std::string table = c.Skills ? "TableDatas/SkillTable" : "TableDatas/UnitTable";
     const int removed = static_cast<int>(c.Removed);
     Seed(c.SkillLevel, c.UnitLevel);
-    SaveTests::LogRecorder log;
+    TestSupport::LogCapture log;
     GachaSystem& gacha =
         Start({{table, World::Filtered(table, [&](const Json& row) { return row["Rarity"] != removed; })}});
     // The shipped weights behind the cases.

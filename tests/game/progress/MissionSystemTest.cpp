@@ -7,8 +7,9 @@
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Core/@System/TimeSystem.hpp"
 #include "Core/@System/UnlockSystem.hpp"
-#include "engine/platform/TempFolder.hpp"
+#include "core/ScopedSubscription.hpp"
 #include "game/progress/ProgressWorld.hpp"
+#include "support/TempFolder.hpp"
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
@@ -42,25 +43,27 @@ std::array<std::int32_t, 3> Counts(EMissionType type) {
 // What the mission events said, in the order they said it.
 struct EventLog {
     std::vector<std::string> Lines;
+    std::vector<Engine::ScopedSubscription> subscriptions; // last: ends before Lines goes
 
     void WatchCounts(EMissionType type) {
         const std::string name(Enums::ToString(type));
         MissionSystem& m = Missions();
-        m.OnTotalCountChanged.Subscribe(
-            type, [this, name](int v) { Lines.push_back("total " + name + " " + std::to_string(v)); });
-        m.OnDailyCountChanged.Subscribe(
-            type, [this, name](int v) { Lines.push_back("daily " + name + " " + std::to_string(v)); });
-        m.OnGuideCountChanged.Subscribe(
-            type, [this, name](int v) { Lines.push_back("guide " + name + " " + std::to_string(v)); });
+        subscriptions.push_back(m.OnTotalCountChanged.SubscribeScoped(
+            type, [this, name](int v) { Lines.push_back("total " + name + " " + std::to_string(v)); }));
+        subscriptions.push_back(m.OnDailyCountChanged.SubscribeScoped(
+            type, [this, name](int v) { Lines.push_back("daily " + name + " " + std::to_string(v)); }));
+        subscriptions.push_back(m.OnGuideCountChanged.SubscribeScoped(
+            type, [this, name](int v) { Lines.push_back("guide " + name + " " + std::to_string(v)); }));
     }
     void WatchAny() {
-        Missions().OnAnyDailyMissionChanged.Subscribe([this] { Lines.push_back("any"); });
+        subscriptions.push_back(
+            Missions().OnAnyDailyMissionChanged.SubscribeScoped([this] { Lines.push_back("any"); }));
     }
     void WatchGuide() {
-        Missions().OnGuideMissionCompleted.Subscribe(
-            [this](int i) { Lines.push_back("completed " + std::to_string(i)); });
-        Missions().OnGuideMissionHint.Subscribe(
-            [this](EMissionType t) { Lines.push_back("hint " + std::string(Enums::ToString(t))); });
+        subscriptions.push_back(Missions().OnGuideMissionCompleted.SubscribeScoped(
+            [this](int i) { Lines.push_back("completed " + std::to_string(i)); }));
+        subscriptions.push_back(Missions().OnGuideMissionHint.SubscribeScoped(
+            [this](EMissionType t) { Lines.push_back("hint " + std::string(Enums::ToString(t))); }));
     }
 };
 
@@ -88,7 +91,7 @@ Json GuideRow(int id, EMissionType type, int target, bool cumulative, ECurrencyT
 } // namespace
 
 TEST(MissionCounting, AKillCountsKillEnemyFirstAndEachKindWithItsOwnThreeEvents) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     World world(data.Path(), UtcTicks(2025, 6, 1, 10));
     EventLog log;
     log.WatchAny();
@@ -124,7 +127,7 @@ TEST(MissionCounting, AKillCountsKillEnemyFirstAndEachKindWithItsOwnThreeEvents)
 }
 
 TEST(MissionCounting, TheForgeDrawsDungeonsAndLoadoutReachTheirCountsThroughTheirEvents) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     World world(data.Path(), UtcTicks(2025, 6, 1, 10));
     MissionSystem& missions = Missions();
     EventLog log;
@@ -184,7 +187,7 @@ TEST(MissionCounting, TheForgeDrawsDungeonsAndLoadoutReachTheirCountsThroughThei
 }
 
 TEST(MissionCounting, CombatPowerIsAMaximumWithItsFractionDropped) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     World world(data.Path(), UtcTicks(2025, 6, 1, 10));
     MissionSystem& missions = Missions();
     EventLog log;
@@ -210,7 +213,7 @@ TEST(MissionCounting, CombatPowerIsAMaximumWithItsFractionDropped) {
 }
 
 TEST(MissionCounting, CountsSaturateAtThe32BitEndsInsteadOfWrapping) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     World world(data.Path(), UtcTicks(2025, 6, 1, 10));
     const struct {
         EMissionType type;
@@ -254,7 +257,7 @@ TEST(MissionCounting, CountsSaturateAtThe32BitEndsInsteadOfWrapping) {
 }
 
 TEST(DailyMissions, EachIsClaimedOnceADayForItsTableRewardWithItsBadge) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     World world(data.Path(), UtcTicks(2025, 6, 1, 10));
     MissionSystem& missions = Missions();
     Reward reward{ECurrencyType::Diamond, 99};
@@ -288,7 +291,7 @@ TEST(DailyMissions, EachIsClaimedOnceADayForItsTableRewardWithItsBadge) {
 }
 
 TEST(DailyMissions, TheUtcDayChangeClearsDailyCountsAndClaimsAndKeepsTotalsAndTheGuide) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     World world(data.Path(), UtcTicks(2025, 6, 1, 23, 59, 50));
     world.WriteSave("TimeDTO", {{"LastDailyTicks", UtcTicks(2025, 6, 1, 8)}});
     MissionSystem& missions = Missions();
@@ -339,7 +342,7 @@ TEST(DailyMissions, TheUtcDayChangeClearsDailyCountsAndClaimsAndKeepsTotalsAndTh
 }
 
 TEST(GuideMissions, TheShippedChainRestartsItsNonCumulativeRowsFromZero) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     World world(data.Path(), UtcTicks(2025, 6, 1, 10));
     // Shipped: 14 clears the unit dungeon once (50 unit stones); 15 forges 100 items from then
     // on (3000 gold, not cumulative); 16 clears 2 stages (80 diamonds, cumulative).
@@ -389,7 +392,7 @@ TEST(GuideMissions, TheShippedChainRestartsItsNonCumulativeRowsFromZero) {
 }
 
 TEST(GuideMissions, ANonCumulativeRowOfTheSameTypeStartsFromZeroAndTheChainEnds) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     const Json guide =
         TableOf({GuideRow(0, EMissionType::ForgeEquipment, 2, false, ECurrencyType::Gold, 10),
                  GuideRow(1, EMissionType::ForgeEquipment, 3, false, ECurrencyType::Gold, 20),
@@ -428,7 +431,7 @@ TEST(GuideMissions, ANonCumulativeRowOfTheSameTypeStartsFromZeroAndTheChainEnds)
 }
 
 TEST(GuideMissions, ANegativeSavedIndexRestartsTheChainInsteadOfStickingForGood) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     World world(data.Path(), UtcTicks(2025, 6, 1, 10));
     world.WriteSave("MissionDTO", {{"CurGuideMissionIndex", -7}});
     EXPECT_EQ(Missions().CurGuideMissionIndex(), 0);

@@ -1,6 +1,6 @@
 #include "Core/@System/OfflineSystem.hpp"
-#include "engine/platform/TempFolder.hpp"
 #include "game/progress/ProgressWorld.hpp"
+#include "support/TempFolder.hpp"
 #include <gtest/gtest.h>
 #include <limits>
 #include <vector>
@@ -20,7 +20,7 @@ OfflineSystem& Offline() { return World::Get<OfflineSystem>(); }
 } // namespace
 
 TEST(OfflineSystem, ClaimsCountWholeSecondsFromTheLastStampUpToFourHours) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     World world(data.Path(), Start);
     OfflineSystem& offline = Offline();
     std::vector<std::int64_t> claimed;
@@ -57,7 +57,7 @@ TEST(OfflineSystem, ClaimsCountWholeSecondsFromTheLastStampUpToFourHours) {
 }
 
 TEST(OfflineSystem, ALoadedStampIsNotRewrittenAndTheClockGoingForwardGrowsTheRewardAtOnce) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     World world(data.Path(), Start);
     world.WriteSave("OfflineDTO", {{"TimeStamp", Start - 60 * Second}, {"TamperDetected", false}});
     const auto written = std::filesystem::last_write_time(world.SaveFile("OfflineDTO"));
@@ -74,7 +74,7 @@ TEST(OfflineSystem, ALoadedStampIsNotRewrittenAndTheClockGoingForwardGrowsTheRew
 TEST(OfflineSystem, StampsFromDamagedFilesNeitherOverflowNorPay) {
     constexpr std::int64_t Min = std::numeric_limits<std::int64_t>::min();
     constexpr std::int64_t Max = std::numeric_limits<std::int64_t>::max();
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     World world(data.Path(), Start);
     // The stamp far in the past (a file that lost it reads 0): the most the reward can be.
     world.WriteSave("OfflineDTO", {{"TimeStamp", Min}});
@@ -96,7 +96,7 @@ TEST(OfflineSystem, StampsFromDamagedFilesNeitherOverflowNorPay) {
 }
 
 TEST(OfflineSystem, AClaimBetweenTwoLooksOfTheWatchLeavesOneWatchRunning) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     World world(data.Path(), Start);
     OfflineSystem& offline = Offline();
     int claimable = 0;

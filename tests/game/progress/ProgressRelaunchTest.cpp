@@ -4,8 +4,8 @@
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Core/Table/Scripts/TableSystem.hpp"
 #include "Core/Table/Tables/DailyMissionTable.hpp"
-#include "engine/platform/TempFolder.hpp"
 #include "game/progress/ProgressWorld.hpp"
+#include "support/TempFolder.hpp"
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -83,7 +83,7 @@ int PlayFirstLaunch(const std::filesystem::path& dataDir, const std::filesystem:
 } // namespace
 
 TEST(ProgressRelaunch, MissionAndIdleStateReadBackTheSame) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     const auto first = data / "first.json";
     ASSERT_EQ(RunLaunch([&] { return PlayFirstLaunch(data / "game", first); }), 0);
 
@@ -108,7 +108,7 @@ TEST(ProgressRelaunch, MissionAndIdleStateReadBackTheSame) {
 }
 
 TEST(ProgressRelaunch, AClockRollbackLockStaysForGood) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     const auto first = data / "first.json";
     ASSERT_EQ(RunLaunch([&] {
                   World world(data / "game", Start);

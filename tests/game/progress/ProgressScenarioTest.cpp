@@ -1,9 +1,10 @@
 #include "Core/@System/MissionSystem.hpp"
 #include "Core/@System/OfflineSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
-#include "engine/platform/TempFolder.hpp"
+#include "core/ScopedSubscription.hpp"
 #include "game/progress/ProgressWorld.hpp"
-#include "scenario/GameSession.hpp"
+#include "support/GameSession.hpp"
+#include "support/TempFolder.hpp"
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ using Enums::EMissionType;
 using ProgressTests::Json;
 using ProgressTests::Second;
 using ProgressTests::UtcTicks;
-using Scenario::GameSession;
+using TestSupport::GameSession;
 
 namespace {
 
@@ -28,9 +29,10 @@ protected:
         ASSERT_TRUE(SystemRegistry::Has<OfflineSystem>()) << "start-up obtains the idle-reward timer";
         ASSERT_TRUE(SystemRegistry::Has<MissionSystem>()) << "start-up obtains the missions";
         OfflineSystem& offline = SystemRegistry::Get<OfflineSystem>();
-        offline.OnClaimable.Subscribe([this] { ++claimable; });
-        offline.OnTamperDetected.Subscribe([this] { ++tampered; });
-        offline.OnClaimed.Subscribe([this](std::int64_t s) { claimed.push_back(s); });
+        subscriptions.push_back(offline.OnClaimable.SubscribeScoped([this] { ++claimable; }));
+        subscriptions.push_back(offline.OnTamperDetected.SubscribeScoped([this] { ++tampered; }));
+        subscriptions.push_back(
+            offline.OnClaimed.SubscribeScoped([this](std::int64_t s) { claimed.push_back(s); }));
     }
     void Play(const std::string& script) {
         const auto result = game->Run(script);
@@ -48,11 +50,12 @@ protected:
     static OfflineSystem& Offline() { return SystemRegistry::Get<OfflineSystem>(); }
     static MissionSystem& Missions() { return SystemRegistry::Get<MissionSystem>(); }
 
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     std::unique_ptr<GameSession> game;
     int claimable = 0;
     int tampered = 0;
     std::vector<std::int64_t> claimed;
+    std::vector<Engine::ScopedSubscription> subscriptions; // last: ends before the counters go
 };
 
 const std::int64_t FirstStart = UtcTicks(2025, 6, 1, 10);

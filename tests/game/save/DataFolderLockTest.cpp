@@ -1,5 +1,5 @@
 #include "platform/DataFolderLock.hpp"
-#include "game/save/TempDir.hpp"
+#include "support/TempFolder.hpp"
 #include <csignal>
 #include <cstdio>
 #include <fstream>
@@ -9,12 +9,12 @@
 #include <unistd.h>
 
 using Engine::DataFolderLock;
-using SaveTests::TempDir;
+using TestSupport::TempFolder;
 
 namespace {
 
 // Runs the game headless on `data` for one frame; returns its exit status and fills `errors`.
-int RunGame(const TempDir& scratch, const std::filesystem::path& data, std::string& errors) {
+int RunGame(const TempFolder& scratch, const std::filesystem::path& data, std::string& errors) {
     const auto script = scratch / "script.txt";
     const auto stderrFile = scratch / "stderr.txt";
     std::ofstream(script) << "frames 1\n";
@@ -31,7 +31,7 @@ int RunGame(const TempDir& scratch, const std::filesystem::path& data, std::stri
 } // namespace
 
 TEST(DataFolderLock, ASecondHolderInTheSameProcessIsRefused) {
-    TempDir data;
+    TempFolder data;
     {
         DataFolderLock first(data.Path());
         EXPECT_THROW(DataFolderLock second(data.Path()), DataFolderLock::Busy);
@@ -40,7 +40,7 @@ TEST(DataFolderLock, ASecondHolderInTheSameProcessIsRefused) {
 }
 
 TEST(DataFolderLock, ASecondGameRefusesAndOneAfterAKilledHolderStarts) {
-    TempDir scratch;
+    TempFolder scratch;
     const auto data = scratch / "data";
     std::filesystem::create_directories(data);
     int ready[2];

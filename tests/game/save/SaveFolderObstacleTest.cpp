@@ -1,8 +1,8 @@
 #include "Core/@System/LocalFileBackend.hpp"
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Models/PersistantData/CurrencyDTO.hpp"
-#include "game/save/LogRecorder.hpp"
-#include "game/save/TempDir.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 #include "platform/AtomicFile.hpp"
 #include <cerrno>
 #include <fstream>
@@ -18,8 +18,8 @@
 using namespace Brimhold;
 using Engine::AtomicFile;
 using Engine::LogLevel;
-using SaveTests::LogRecorder;
-using SaveTests::TempDir;
+using TestSupport::LogCapture;
+using TestSupport::TempFolder;
 namespace fs = std::filesystem;
 
 namespace {
@@ -143,8 +143,8 @@ public:
     }
 
 protected:
-    TempDir _data;
-    LogRecorder _log;
+    TempFolder _data;
+    LogCapture _log;
 };
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "Core/@System/LocalFileBackend.hpp"
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Models/PersistantData/SaveRecord.hpp"
-#include "game/save/LogRecorder.hpp"
-#include "game/save/TempDir.hpp"
 #include "platform/Log.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 #include <array>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -20,8 +20,8 @@
 // disk before may go back.
 
 using namespace Brimhold;
-using SaveTests::LogRecorder;
-using SaveTests::TempDir;
+using TestSupport::LogCapture;
+using TestSupport::TempFolder;
 
 namespace {
 
@@ -121,7 +121,7 @@ void ExpectLoads(SaveLoadSystem& save, std::int64_t& lastSeen) {
 
 TEST(SaveKill, FilesStayReadableWhenTheWriterIsKilledAtRandomMoments) {
     constexpr int Kills = 200;
-    TempDir data;
+    TestSupport::TempFolder data;
     std::mt19937 random(20240611u);
     std::uniform_int_distribution<int> delayMicros(0, 4000);
     std::array<std::int64_t, 3> lastSeen{0, 0, 0};
@@ -154,7 +154,7 @@ TEST(SaveKill, FilesStayReadableWhenTheWriterIsKilledAtRandomMoments) {
             if (!saveFile) continue; // a stray .tmp from the cut write is never read
             EXPECT_TRUE(nlohmann::ordered_json::accept(ReadFile(item.path()))) << name << " does not parse";
         }
-        LogRecorder log;
+        TestSupport::LogCapture log;
         SaveLoadSystem save;
         save.SetBackend(std::make_unique<LocalFileBackend>(data.Path()));
         save.Init();

@@ -2,16 +2,16 @@
 #include "Core/@System/PersistentSystem.hpp"
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Models/PersistantData/SaveRecord.hpp"
-#include "game/save/LogRecorder.hpp"
-#include "game/save/TempDir.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
 using namespace Brimhold;
 using Engine::LogLevel;
-using SaveTests::LogRecorder;
-using SaveTests::TempDir;
+using TestSupport::LogCapture;
+using TestSupport::TempFolder;
 
 namespace {
 
@@ -101,8 +101,8 @@ protected:
         return save.LoadData<WalletDTO>();
     }
 
-    TempDir _data;
-    LogRecorder _log;
+    TestSupport::TempFolder _data;
+    TestSupport::LogCapture _log;
 };
 
 } // namespace

@@ -3,19 +3,19 @@
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Models/PersistantData/SaveRecord.hpp"
 #include "game/save/FrameLoop.hpp"
-#include "game/save/LogRecorder.hpp"
 #include "game/save/MemoryBackend.hpp"
-#include "game/save/TempDir.hpp"
 #include "scene/SceneManager.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
 using namespace Brimhold;
 using SaveTests::FrameLoop;
-using SaveTests::LogRecorder;
 using SaveTests::MemoryBackend;
-using SaveTests::TempDir;
+using TestSupport::LogCapture;
+using TestSupport::TempFolder;
 
 namespace {
 
@@ -203,7 +203,7 @@ TEST_F(SaveRules, DirtyRecordsAreWrittenWhenTheAppPausesOrQuits) {
 }
 
 TEST(SaveFiles, OneJsonFilePerRecordInSaveDataPrettyPrintedWithThePreviousKept) {
-    TempDir data;
+    TestSupport::TempFolder data;
     SaveLoadSystem save;
     save.SetBackend(std::make_unique<LocalFileBackend>(data.Path()));
     save.Init();
@@ -225,7 +225,7 @@ TEST(SaveFiles, OneJsonFilePerRecordInSaveDataPrettyPrintedWithThePreviousKept) 
 }
 
 TEST(SaveFiles, AfterDeleteAllNothingIsWrittenAndTheFolderStaysGone) {
-    TempDir data;
+    TestSupport::TempFolder data;
     Engine::SceneManager scenes;
     Engine::SceneManager::SetCurrent(&scenes);
     SaveLoadSystem save;
@@ -282,7 +282,7 @@ protected:
 } // namespace
 
 TEST(SaveFiles, PersistentSystemStartsFromItsDefaultAndWritesOnlyWhenMarked) {
-    TempDir data;
+    TestSupport::TempFolder data;
     {
         SaveLoadSystem save;
         save.SetBackend(std::make_unique<LocalFileBackend>(data.Path()));

@@ -1,16 +1,16 @@
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Models/PersistantData/SaveRecord.hpp"
 #include "game/save/FrameLoop.hpp"
-#include "game/save/LogRecorder.hpp"
 #include "game/save/MemoryBackend.hpp"
 #include "scene/SceneManager.hpp"
+#include "support/LogCapture.hpp"
 #include <gtest/gtest.h>
 
 using namespace Brimhold;
 using Engine::LogLevel;
 using SaveTests::FrameLoop;
-using SaveTests::LogRecorder;
 using SaveTests::MemoryBackend;
+using TestSupport::LogCapture;
 
 namespace {
 
@@ -61,7 +61,7 @@ protected:
         return count;
     }
 
-    LogRecorder _log;
+    TestSupport::LogCapture _log;
     std::shared_ptr<MemoryBackend::Store> _store = std::make_shared<MemoryBackend::Store>();
     SaveLoadSystem _save;
 };

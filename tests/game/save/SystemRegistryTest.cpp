@@ -2,8 +2,9 @@
 #include "Core/@System/PersistentSystem.hpp"
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Models/PersistantData/SaveRecord.hpp"
-#include "game/save/LogRecorder.hpp"
-#include "game/save/TempDir.hpp"
+#include "support/HeadlessGame.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 #include <fstream>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -14,8 +15,8 @@
 // ones that need SaveLoadSystem itself fresh skip when run after another that made it.
 
 using namespace Brimhold;
-using SaveTests::LogRecorder;
-using SaveTests::TempDir;
+using TestSupport::LogCapture;
+using TestSupport::TempFolder;
 
 namespace {
 
@@ -149,7 +150,7 @@ TEST(SystemRegistry, AFailedStartIsReportedAgainOnLaterRequests) {
 
 TEST(SystemRegistry, TheFirstPersistentSystemMakesTheSaveSystemThenBindsBeforeInit) {
     if (SaveSystemAlreadyMade()) GTEST_SKIP() << "needs a process of its own (ctest runs it so)";
-    TempDir data;
+    TestSupport::TempFolder data;
     std::filesystem::create_directories(data / "SaveData");
     std::ofstream(data / "SaveData" / "ProgressDTO.json") << "{\n  \"Wave\": 12\n}\n";
     SaveLoadSystem::SetDataRoot(data.Path());
@@ -166,11 +167,11 @@ TEST(SystemRegistry, TheFirstPersistentSystemMakesTheSaveSystemThenBindsBeforeIn
 
 TEST(SystemRegistry, ABadSaveFileDoesNotStopTheSystemFromStarting) {
     if (SaveSystemAlreadyMade()) GTEST_SKIP() << "needs a process of its own (ctest runs it so)";
-    TempDir data;
+    TestSupport::TempFolder data;
     std::filesystem::create_directories(data / "SaveData");
     std::ofstream(data / "SaveData" / "DamagedDTO.json") << "{\"Level\": 4";
     SaveLoadSystem::SetDataRoot(data.Path());
-    LogRecorder log;
+    TestSupport::LogCapture log;
 
     DamagedSystem* system = nullptr;
     EXPECT_NO_THROW(system = &SystemRegistry::Get<DamagedSystem>());
@@ -181,4 +182,18 @@ TEST(SystemRegistry, ABadSaveFileDoesNotStopTheSystemFromStarting) {
     for (const auto& item : std::filesystem::directory_iterator(data / "SaveData"))
         keptAside |= item.path().filename().string().rfind("DamagedDTO.json.corrupt-", 0) == 0;
     EXPECT_TRUE(keptAside);
+}
+
+TEST(SystemRegistry, ASecondGameInOneProcessStopsAtCreationNamingTheRule) {
+    TestSupport::TempFolder first, second;
+    TestSupport::HeadlessGame game(first.Path());
+    try {
+        TestSupport::HeadlessGame another(second.Path());
+        FAIL() << "a second game was created";
+    } catch (const std::logic_error& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("one game per process"), std::string::npos) << message;
+        EXPECT_NE(message.find(first.Path().string()), std::string::npos) << message;
+        EXPECT_NE(message.find(second.Path().string()), std::string::npos) << message;
+    }
 }

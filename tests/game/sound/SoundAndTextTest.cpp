@@ -7,7 +7,7 @@
 #include "UIs/Module/Localizer.hpp"
 #include "app/Application.hpp"
 #include "audio/NullAudio.hpp"
-#include "engine/platform/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 #include <gtest/gtest.h>
 
 using namespace Brimhold;
@@ -16,7 +16,7 @@ namespace {
 
 // A headless application over the shipped assets: the null audio backend records what played.
 struct SoundWorld : ::testing::Test {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     std::unique_ptr<Engine::Application> app;
     Engine::NullAudio* audio = nullptr;
 

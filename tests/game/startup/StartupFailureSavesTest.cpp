@@ -2,7 +2,7 @@
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/GameHost.hpp"
 #include "Models/PersistantData/MenuDTO.hpp"
-#include "engine/platform/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 #include "platform/Log.hpp"
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ using namespace Brimhold;
 // Once start-up has failed, records that systems already hold are neither written, flushed nor
 // deleted: the game that could not start keeps its hands off the player's files.
 TEST(StartupFailureSaves, NothingIsWrittenAfterAFailedStartUp) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     SaveLoadSystem::SetDataRoot(data.Path());
     auto& saves = SystemRegistry::Get<SaveLoadSystem>();
     const std::string key = saves.Register(std::make_shared<MenuDTO>());

@@ -1,15 +1,17 @@
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/TimeSystem.hpp"
+#include "core/ScopedSubscription.hpp"
 #include "game/systems/SystemsHarness.hpp"
-#include "scenario/GameSession.hpp"
+#include "support/GameSession.hpp"
+#include "support/TempFolder.hpp"
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
 using Brimhold::SystemRegistry;
 using Brimhold::TimeSystem;
-using Scenario::GameSession;
 using SystemTests::UtcTicks;
+using TestSupport::GameSession;
 
 namespace {
 
@@ -24,10 +26,10 @@ protected:
         game->App().GetWallClock().Freeze(wallTicks);
         Play("frames 3\nwait-real 2\n"); // the splash has run start-up
         ASSERT_TRUE(SystemRegistry::Has<TimeSystem>()) << "start-up obtains the time system";
-        SystemRegistry::Get<TimeSystem>().OnDayPassed.Subscribe([this] {
+        subscriptions.push_back(SystemRegistry::Get<TimeSystem>().OnDayPassed.SubscribeScoped([this] {
             ++days;
             fileAtEvent = StoredTicks();
-        });
+        }));
     }
     void Play(const std::string& script) {
         const auto result = game->Run(script);
@@ -45,10 +47,11 @@ protected:
     }
     std::int64_t WallNow() { return game->App().GetWallClock().UtcNowTicks(); }
 
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     std::unique_ptr<GameSession> game;
     int days = 0;
     std::int64_t fileAtEvent = 0;
+    std::vector<Engine::ScopedSubscription> subscriptions; // last: ends before the counters go
 };
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "Core/@System/MenuSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "game/data/MemoryAssets.hpp"
-#include "game/save/LogRecorder.hpp"
 #include "game/systems/SystemsHarness.hpp"
 #include "platform/UrlOpener.hpp"
+#include "support/LogCapture.hpp"
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -116,7 +116,7 @@ TEST_F(Menu, TheLinksFileOverridesOnlyUsableAddresses) {
     BrimholdTest::MemoryAssets assets;
     assets.documents["Config/Links"] = {{"SupportUrl", "https://help.example.org/brimhold"},
                                         {"PrivacyPolicyUrl", "javascript:alert(1)"}};
-    SaveTests::LogRecorder log;
+    TestSupport::LogCapture log;
     MenuSystem& menu = SystemRegistry::Get<MenuSystem>();
     EXPECT_EQ(menu.SupportUrl(), "https://help.example.org/brimhold");
     EXPECT_EQ(menu.PrivacyPolicyUrl(), MenuSystem::DefaultPrivacyPolicyUrl);
@@ -126,7 +126,7 @@ TEST_F(Menu, TheLinksFileOverridesOnlyUsableAddresses) {
 TEST_F(Menu, ALinksFileOfTheWrongShapeIsIgnored) {
     BrimholdTest::MemoryAssets assets;
     assets.documents["Config/Links"] = nlohmann::ordered_json::array({"https://example.org"});
-    SaveTests::LogRecorder log;
+    TestSupport::LogCapture log;
     MenuSystem& menu = SystemRegistry::Get<MenuSystem>();
     EXPECT_EQ(menu.SupportUrl(), MenuSystem::DefaultSupportUrl);
     EXPECT_TRUE(log.Has(Engine::LogLevel::Warning, "Config/Links"));

@@ -1,5 +1,5 @@
 #include "Core/@System/RedDot/RedDotTree.hpp"
-#include "game/save/LogRecorder.hpp"
+#include "support/LogCapture.hpp"
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -7,7 +7,7 @@
 #include <vector>
 
 using RedDotSystem::RedDotTree;
-using SaveTests::LogRecorder;
+using TestSupport::LogCapture;
 
 namespace {
 
@@ -121,7 +121,7 @@ TEST(RedDotTree, CallbacksAddedOrRemovedDuringACallWaitForTheNextChange) {
 TEST(RedDotTree, UnknownPathsWarnOrStayQuiet) {
     RedDotTree tree;
     tree.RegisterNode("Root/A");
-    LogRecorder log;
+    TestSupport::LogCapture log;
     tree.SetLeafValue("Root/Nope", 3);
     const auto token = tree.Subscribe("Root/Nope/Deeper", [](int) {});
     EXPECT_EQ(token, 0u);

@@ -1,9 +1,9 @@
 #include "Core/@System/RedDot/RedDotView.hpp"
 #include "Core/@System/RedDot/ReddotSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
-#include "game/save/LogRecorder.hpp"
 #include "game/systems/SystemsHarness.hpp"
 #include "scene/Node.hpp"
+#include "support/LogCapture.hpp"
 #include <gtest/gtest.h>
 
 using Brimhold::ReddotSystem;
@@ -116,7 +116,7 @@ TEST_F(RedDotBadge, OnlyTheBadgeOfTheDisplayTypeIsTouched) {
 
 TEST_F(RedDotBadge, AnUnregisteredPathWarnsAndShowsNothing) {
     SystemRegistry::Get<ReddotSystem>();
-    SaveTests::LogRecorder log;
+    TestSupport::LogCapture log;
     Engine::Node& button = Button("BTN_Guide");
     RedDotView::Create(button, "Root/Guide");
     EXPECT_FALSE(Shown(button));

@@ -1,9 +1,12 @@
 #pragma once
 #include "Core/@System/SaveLoadSystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
 #include "app/Clocks.hpp"
 #include "app/WallClock.hpp"
-#include "game/save/TempDir.hpp"
 #include "scene/SceneManager.hpp"
+#include "support/SaveFolder.hpp"
+#include "support/TempFolder.hpp"
+#include "support/Utc.hpp"
 #include "task/Scheduler.hpp"
 #include <chrono>
 #include <cstdint>
@@ -16,22 +19,14 @@
 
 namespace SystemTests {
 
-// Ticks of a UTC calendar instant.
-inline std::int64_t UtcTicks(int year, unsigned month, unsigned day, int hour = 0, int minute = 0,
-                             double second = 0.0) {
-    using namespace std::chrono;
-    const auto days = sys_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}};
-    const std::int64_t seconds =
-        static_cast<std::int64_t>(days.time_since_epoch().count()) * 86'400 + hour * 3'600 + minute * 60;
-    return Engine::WallClock::UnixEpochTicks + seconds * Engine::WallClock::TicksPerSecond +
-           static_cast<std::int64_t>(second * Engine::WallClock::TicksPerSecond);
-}
+using TestSupport::UtcTicks;
 
 // A game process in miniature: a save folder of its own, a frozen wall clock that the frame
 // loop moves along with real time (as a running app's would), and a scene manager for the quit.
 class Harness {
 public:
     explicit Harness(std::int64_t startTicks) {
+        Brimhold::SystemRegistry::ClaimProcess("a test harness over " + _dir.Path().string());
         Brimhold::SaveLoadSystem::SetDataRoot(_dir.Path());
         _wall.Freeze(startTicks);
         Engine::WallClock::SetCurrent(&_wall);
@@ -65,28 +60,20 @@ public:
 
     void Quit() { _scenes.BroadcastQuit(); }
 
-    std::filesystem::path SaveFile(const std::string& key) const {
-        return _dir / "SaveData" / (key + ".json");
-    }
-    bool Exists(const std::string& key) const { return std::filesystem::exists(SaveFile(key)); }
-    std::string ReadText(const std::string& key) const {
-        std::ifstream in(SaveFile(key), std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    nlohmann::ordered_json ReadJson(const std::string& key) const {
-        return nlohmann::ordered_json::parse(ReadText(key));
-    }
+    const TestSupport::SaveFolder& Files() const { return _files; }
+    std::filesystem::path SaveFile(const std::string& key) const { return _files.SaveFile(key); }
+    bool Exists(const std::string& key) const { return _files.Exists(key); }
+    std::string ReadText(const std::string& key) const { return _files.ReadText(key); }
+    nlohmann::ordered_json ReadJson(const std::string& key) const { return _files.ReadJson(key); }
     // Seeds a save file before any system starts.
     void WriteSave(const std::string& key, const nlohmann::ordered_json& json) const {
-        std::filesystem::create_directories(_dir / "SaveData");
-        std::ofstream(SaveFile(key), std::ios::binary) << json.dump(2);
+        _files.WriteSave(key, json);
     }
-    void RemoveSave(const std::string& key) const { std::filesystem::remove(SaveFile(key)); }
+    void RemoveSave(const std::string& key) const { _files.RemoveSave(key); }
 
 private:
-    SaveTests::TempDir _dir;
+    TestSupport::TempFolder _dir;
+    TestSupport::SaveFolder _files{_dir.Path()};
     Engine::WallClock _wall;
     Engine::Clocks _clocks;
     Engine::Scheduler _scheduler{_clocks};

@@ -5,7 +5,7 @@
 #include "Models/StaticData/HeroConfig.hpp"
 #include "Models/StaticData/SpawnPointConfig.hpp"
 #include "assets/Assets.hpp"
-#include "engine/platform/TempFolder.hpp"
+#include "support/TempFolder.hpp"
 #include "platform/Log.hpp"
 #include <filesystem>
 #include <fstream>
@@ -125,7 +125,7 @@ ConfigCheck Check() {
 // Each shipped table and config, broken a handful of ways, is refused or reported with its file
 // named; nothing crashes or hangs. The loading runs in-process through the same readers as start-up.
 TEST(AssetFuzz, EveryBrokenTableOrConfigIsRefusedOrReportedByName) {
-    EngineTest::TempFolder folder;
+    TestSupport::TempFolder folder;
     const fs::path shipped = BRIMHOLD_ASSETS_DIR;
     for (const char* sub : {"TableDatas", "Config"})
         fs::copy(shipped / sub, folder / sub, fs::copy_options::recursive);

@@ -4,6 +4,7 @@
 #include "Core/Table/Tables/LocalizationTable.hpp"
 #include "Core/Table/Tables/StageTable.hpp"
 #include "platform/Log.hpp"
+#include "support/LogCapture.hpp"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -38,27 +39,6 @@ public:
 class FloatKeyedTable : public Table<LetterData, double> {
 public:
     std::string_view TypeName() const override { return "FloatKeyedTable"; }
-};
-
-// Collects the error lines that loading logs.
-class LogCapture {
-public:
-    LogCapture() {
-        Engine::Log::SetStderr(false);
-        _previous = Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view message) {
-            if (level == Engine::LogLevel::Error) Errors.emplace_back(message);
-            if (level == Engine::LogLevel::Warning) Warnings.emplace_back(message);
-        });
-    }
-    ~LogCapture() {
-        Engine::Log::SetSink(_previous);
-        Engine::Log::SetStderr(true);
-    }
-    std::vector<std::string> Errors;
-    std::vector<std::string> Warnings;
-
-private:
-    Engine::LogSink _previous;
 };
 
 // keys: the key texts; letters: the rows, "" for an empty entry (null).
@@ -100,18 +80,18 @@ TEST(TableLoad, AnEmptyRowLeavesItsKeyFreeForALaterRow) {
 }
 
 TEST(TableLoad, UnparsableKeysAreSkippedButTheirRowsStayListed) {
-    LogCapture log;
+    TestSupport::LogCapture log;
     const auto table = Loaded(Asset({"abc", " 7", "3000000000", "8"}, {"A", "B", "C", "D"}));
     EXPECT_EQ(table.GetKeys(), (std::vector<int>{7, 8}));
     EXPECT_EQ(LetterOf(table, 7), "B");
     EXPECT_EQ(table.DataList().size(), 4u);
-    EXPECT_TRUE(log.Errors.empty()) << "a skipped row leaves the table usable";
+    EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty()) << "a skipped row leaves the table usable";
 }
 
 // Every skipped row is reported once with the table, its file, the row index and why; the
 // first row of a key still wins.
 TEST(TableLoad, SkippedRowsAreLoggedWithTableRowAndReason) {
-    LogCapture log;
+    TestSupport::LogCapture log;
     const auto table = Loaded(Asset({"1", "x1", "1", "4", "4"}, {"A", "B", "C", "", "E"}));
     EXPECT_EQ(LetterOf(table, 1), "A");
     EXPECT_EQ(LetterOf(table, 4), "E");
@@ -122,8 +102,8 @@ TEST(TableLoad, SkippedRowsAreLoggedWithTableRowAndReason) {
         "an earlier row",
         "[Table.Load] LetterTable (TableDatas/LetterTable), row 3 skipped: the row is empty",
     };
-    EXPECT_EQ(log.Warnings, expected);
-    EXPECT_TRUE(log.Errors.empty());
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Warning), expected);
+    EXPECT_TRUE(log.Messages(Engine::LogLevel::Error).empty());
 }
 
 TEST(TableLoad, IntKeysParseLikeSigned32BitDecimalText) {
@@ -167,44 +147,46 @@ TEST(TableLoad, IntKeysParseLikeSigned32BitDecimalText) {
 }
 
 TEST(TableLoad, ListsOfDifferentLengthsLogTheSizesAndLeaveTheTableEmpty) {
-    LogCapture log;
+    TestSupport::LogCapture log;
     const auto table = Loaded(Asset({"1", "2", "3"}, {"A", "B"}), "TableDatas/LetterTable");
-    ASSERT_EQ(log.Errors.size(), 1u);
-    EXPECT_EQ(log.Errors[0], "[Table.Load] keyList와 dataList의 크기가 일치하지 않습니다. Table Type: "
-                             "LetterTable, keyList.Count: 3, "
-                             "dataList.Count: 2\nTableDatas/LetterTable");
-    EXPECT_EQ(table.LoadError(), log.Errors[0]);
+    ASSERT_EQ(log.Messages(Engine::LogLevel::Error).size(), 1u);
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Error)[0],
+              "[Table.Load] keyList와 dataList의 크기가 일치하지 않습니다. Table Type: "
+              "LetterTable, keyList.Count: 3, "
+              "dataList.Count: 2\nTableDatas/LetterTable");
+    EXPECT_EQ(table.LoadError(), log.Messages(Engine::LogLevel::Error)[0]);
     for (int key : {1, 2, 3}) EXPECT_EQ(table.GetData(key), nullptr);
     EXPECT_TRUE(table.GetKeys().empty());
 }
 
 TEST(TableLoad, AMissingListLogsTheTableClassAndLeavesTheTableEmpty) {
     for (const char* missing : {"keyList", "dataList"}) {
-        LogCapture log;
+        TestSupport::LogCapture log;
         auto asset = Asset({"1"}, {"A"});
         asset.erase(missing);
         const auto table = Loaded(asset, "TableDatas/LetterTable");
-        ASSERT_EQ(log.Errors.size(), 1u) << missing;
-        EXPECT_EQ(log.Errors[0], "[Table.Load] keyList 또는 dataList가 null입니다. Table Type: "
-                                 "LetterTable\nTableDatas/LetterTable");
+        ASSERT_EQ(log.Messages(Engine::LogLevel::Error).size(), 1u) << missing;
+        EXPECT_EQ(log.Messages(Engine::LogLevel::Error)[0],
+                  "[Table.Load] keyList 또는 dataList가 null입니다. Table Type: "
+                  "LetterTable\nTableDatas/LetterTable");
         EXPECT_EQ(table.GetData(1), nullptr) << missing;
     }
-    LogCapture log;
+    TestSupport::LogCapture log;
     auto asset = Asset({"1"}, {"A"});
     asset["keyList"] = nullptr; // a list written as null is missing too
     EXPECT_EQ(Loaded(asset).GetData(1), nullptr);
-    EXPECT_EQ(log.Errors.size(), 1u);
+    EXPECT_EQ(log.Messages(Engine::LogLevel::Error).size(), 1u);
 }
 
 TEST(TableLoad, ATableBuiltInMemoryNamesNoFile) {
-    LogCapture log;
+    TestSupport::LogCapture log;
     LetterTable table;
     table.SetKeyList(std::vector<std::string>{"1"});
     table.SetDataList(std::nullopt);
     table.Load();
-    ASSERT_EQ(log.Errors.size(), 1u);
+    ASSERT_EQ(log.Messages(Engine::LogLevel::Error).size(), 1u);
     EXPECT_EQ(
-        log.Errors[0],
+        log.Messages(Engine::LogLevel::Error)[0],
         "[Table.Load] keyList 또는 dataList가 null입니다. Table Type: LetterTable\n(table built in memory)");
 }
 

@@ -5,8 +5,10 @@
 #include "Core/@System/SystemRegistry.hpp"
 #include "assets/Assets.hpp"
 #include "assets/Resources.hpp"
-#include "game/save/LogRecorder.hpp"
 #include "game/systems/SystemsHarness.hpp"
+#include "support/AssetOverrides.hpp"
+#include "support/LogCapture.hpp"
+#include "support/Relaunch.hpp"
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <map>
@@ -15,41 +17,22 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace CollectionTests {
 
 using Json = nlohmann::ordered_json;
 
-// The built asset folder behind the resource loader, as the game sees it, with chosen documents
-// replaced in memory: the forge and the inventories get their complete shipped tables while a
-// test pins the few values its numbers depend on.
-class LayeredAssets {
+// The shared asset overrides, installed as the process's current resources.
+class LayeredAssets : public TestSupport::AssetOverrides {
 public:
-    LayeredAssets() : _assets(BRIMHOLD_ASSETS_DIR) {
-        _resources.RegisterLoader<Json>([this](std::string_view path) -> std::shared_ptr<Json> {
-            if (auto it = overrides.find(std::string(path)); it != overrides.end())
-                return std::make_shared<Json>(it->second);
-            auto document = _assets.LoadJson(path);
-            return document ? std::make_shared<Json>(std::move(*document)) : nullptr;
-        });
+    LayeredAssets() {
+        Install(_resources);
         Engine::Resources::SetCurrent(&_resources);
     }
     ~LayeredAssets() { Engine::Resources::SetCurrent(nullptr); }
     LayeredAssets(const LayeredAssets&) = delete;
     LayeredAssets& operator=(const LayeredAssets&) = delete;
 
-    // The shipped document, ignoring the overrides.
-    Json Shipped(const std::string& path) const {
-        auto document = _assets.LoadJson(path);
-        return document ? *document : Json();
-    }
-
-    std::map<std::string, Json> overrides;
-
 private:
-    Engine::Assets _assets;
     Engine::Resources _resources;
 };
 
@@ -128,32 +111,14 @@ protected:
         return app.ReadJson(key);
     }
 
-    // Runs `launch` in a child process, as an earlier run of the game over the same save folder,
-    // and waits for it; true when it ended without a failed expectation. Call it before this
-    // process asks for any system, so the systems of the next launch start from the files.
+    // An earlier run of the game over the same save folder, in a child process; call it before
+    // this process asks for any system, so the next launch's systems start from the files.
     template <class F>
     static bool RunEarlierLaunch(F launch) {
-        std::fflush(nullptr);
-        const pid_t pid = ::fork();
-        if (pid < 0) return false;
-        if (pid == 0) {
-            int code = 0;
-            try {
-                launch();
-                code = ::testing::Test::HasFailure() ? 1 : 0;
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "earlier launch failed: %s\n", e.what());
-                code = 2;
-            }
-            std::fflush(nullptr);
-            ::_exit(code);
-        }
-        int status = 0;
-        if (::waitpid(pid, &status, 0) != pid) return false;
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return TestSupport::RunEarlierLaunch(launch);
     }
 
-    SaveTests::LogRecorder log;
+    TestSupport::LogCapture log;
     SystemTests::Harness app{SystemTests::UtcTicks(2025, 3, 10, 12)};
     LayeredAssets assets;
 };

@@ -5,9 +5,9 @@
 #include "Core/@System/LoadoutSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Models/RuntimeData/RuntimeEquipmentData.hpp"
-#include "engine/platform/TempFolder.hpp"
 #include "render/Sprite.hpp"
-#include "scenario/GameSession.hpp"
+#include "support/GameSession.hpp"
+#include "support/TempFolder.hpp"
 #include <gtest/gtest.h>
 
 using namespace Brimhold;
@@ -15,8 +15,8 @@ using namespace Brimhold;
 // The real game, headless, over the built assets: forged items come with the sprites the screens
 // and the hero's outfit show, and a sale pays into the wallet.
 TEST(ForgeSession, ForgedItemsShowTheirIconAndOutfitAndSellForGold) {
-    EngineTest::TempFolder data;
-    Scenario::GameSession game(data.Path());
+    TestSupport::TempFolder data;
+    TestSupport::GameSession game(data.Path());
     const auto started = game.Run("frames 3\nwait-real 2\n");
     ASSERT_TRUE(started.ok) << started.error;
 

@@ -18,12 +18,13 @@ class Forging : public ForgeTests::World {
 protected:
     // Counts the forge's events in the order they come.
     void Listen() {
-        Forge().OnForged.Subscribe(
-            [this](int amount) { events.push_back("forged " + std::to_string(amount)); });
-        Forge().OnForgeSlotChanged.Subscribe([this](const std::vector<std::int32_t>& slots) {
-            events.push_back("slots " + std::to_string(slots.size()));
-        });
-        ForgeUtil::OnSold.Subscribe([this] { events.push_back("sold"); });
+        subscriptions.push_back(Forge().OnForged.SubscribeScoped(
+            [this](int amount) { events.push_back("forged " + std::to_string(amount)); }));
+        subscriptions.push_back(
+            Forge().OnForgeSlotChanged.SubscribeScoped([this](const std::vector<std::int32_t>& slots) {
+                events.push_back("slots " + std::to_string(slots.size()));
+            }));
+        subscriptions.push_back(ForgeUtil::OnSold.SubscribeScoped([this] { events.push_back("sold"); }));
     }
 
     // Forges one item with every draw scripted: a Common helmet from pool index 0 whose level
@@ -45,6 +46,7 @@ protected:
     }
 
     std::vector<std::string> events;
+    std::vector<Engine::ScopedSubscription> subscriptions; // last: ends before events goes
 };
 
 } // namespace

@@ -9,8 +9,10 @@
 #include "Models/RuntimeData/RuntimeEquipmentData.hpp"
 #include "assets/Assets.hpp"
 #include "assets/Resources.hpp"
-#include "game/save/LogRecorder.hpp"
 #include "game/systems/SystemsHarness.hpp"
+#include "support/AssetOverrides.hpp"
+#include "support/LogCapture.hpp"
+#include "support/Relaunch.hpp"
 #include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
@@ -20,60 +22,22 @@
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace ForgeTests {
 
 using Json = nlohmann::ordered_json;
 
-// The built asset folder behind the resource loader, with chosen documents replaced in memory.
-class Assets {
+// The shared asset overrides, installed as the process's current resources.
+class Assets : public TestSupport::AssetOverrides {
 public:
-    Assets() : _assets(BRIMHOLD_ASSETS_DIR) {
-        _resources.RegisterLoader<Json>([this](std::string_view path) -> std::shared_ptr<Json> {
-            if (auto it = overrides.find(std::string(path)); it != overrides.end())
-                return std::make_shared<Json>(it->second);
-            auto document = _assets.LoadJson(path);
-            return document ? std::make_shared<Json>(std::move(*document)) : nullptr;
-        });
+    Assets() {
+        Install(_resources);
         Engine::Resources::SetCurrent(&_resources);
     }
     ~Assets() { Engine::Resources::SetCurrent(nullptr); }
     Assets(const Assets&) = delete;
     Assets& operator=(const Assets&) = delete;
 
-    // The document as the game would load it (override or shipped).
-    Json Get(const std::string& path) const {
-        if (auto it = overrides.find(path); it != overrides.end()) return it->second;
-        auto document = _assets.LoadJson(path);
-        return document ? *document : Json();
-    }
-    // Edits one row (by key) of a table document, starting from what the game would load.
-    void EditRow(const std::string& table, int key, const std::function<void(Json&)>& edit) {
-        Json document = Get("TableDatas/" + table);
-        const std::string k = std::to_string(key);
-        for (std::size_t i = 0; i < document["keyList"].size(); ++i)
-            if (document["keyList"][i] == k) edit(document["dataList"][i]);
-        overrides["TableDatas/" + table] = document;
-    }
-    // Drops every row whose key passes the filter.
-    void DropRows(const std::string& table, const std::function<bool(int)>& drop) {
-        Json document = Get("TableDatas/" + table);
-        Json keys = Json::array();
-        Json rows = Json::array();
-        for (std::size_t i = 0; i < document["keyList"].size(); ++i) {
-            if (drop(std::stoi(document["keyList"][i].get<std::string>()))) continue;
-            keys.push_back(document["keyList"][i]);
-            rows.push_back(document["dataList"][i]);
-        }
-        overrides["TableDatas/" + table] = Json{{"keyList", keys}, {"dataList", rows}};
-    }
-
-    std::map<std::string, Json> overrides;
-
 private:
-    Engine::Assets _assets;
     Engine::Resources _resources;
 };
 
@@ -143,32 +107,14 @@ protected:
         return app.ReadJson(key);
     }
 
-    // Runs `launch` in a child process, as an earlier run of the game over the same save folder,
-    // and waits for it; true when it ended without a failed expectation. Call it before this
-    // process asks for any system, so the systems of the next launch start from the files.
+    // An earlier run of the game over the same save folder, in a child process; call it before
+    // this process asks for any system, so the next launch's systems start from the files.
     template <class F>
     static bool RunEarlierLaunch(F launch) {
-        std::fflush(nullptr);
-        const pid_t pid = ::fork();
-        if (pid < 0) return false;
-        if (pid == 0) {
-            int code = 0;
-            try {
-                launch();
-                code = ::testing::Test::HasFailure() ? 1 : 0;
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "earlier launch failed: %s\n", e.what());
-                code = 2;
-            }
-            std::fflush(nullptr);
-            ::_exit(code);
-        }
-        int status = 0;
-        if (::waitpid(pid, &status, 0) != pid) return false;
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return TestSupport::RunEarlierLaunch(launch);
     }
 
-    SaveTests::LogRecorder log;
+    TestSupport::LogCapture log;
     SystemTests::Harness app{SystemTests::UtcTicks(2025, 3, 10, 12)};
     Assets assets;
 };

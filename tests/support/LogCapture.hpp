@@ -3,25 +3,25 @@
 #include <string>
 #include <vector>
 
-namespace SaveTests {
+namespace TestSupport {
 
 // Collects the log lines written while it lives and keeps them off stderr.
-class LogRecorder {
+class LogCapture {
 public:
     struct Line {
         Engine::LogLevel Level;
         std::string Message;
     };
 
-    LogRecorder() {
+    LogCapture() {
         _previous = Engine::Log::SetSink([this](Engine::LogLevel level, std::string_view message) {
             Lines.push_back({level, std::string(message)});
         });
         Engine::Log::SetStderr(false);
     }
-    LogRecorder(const LogRecorder&) = delete;
-    LogRecorder& operator=(const LogRecorder&) = delete;
-    ~LogRecorder() {
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    ~LogCapture() {
         Engine::Log::SetSink(_previous);
         Engine::Log::SetStderr(true);
     }
@@ -35,10 +35,18 @@ public:
         return count;
     }
 
+    // The messages of this level, in order.
+    std::vector<std::string> Messages(Engine::LogLevel level) const {
+        std::vector<std::string> messages;
+        for (const Line& line : Lines)
+            if (line.Level == level) messages.push_back(line.Message);
+        return messages;
+    }
+
     std::vector<Line> Lines;
 
 private:
     Engine::LogSink _previous;
 };
 
-} // namespace SaveTests
+} // namespace TestSupport

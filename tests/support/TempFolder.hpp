@@ -7,9 +7,9 @@
 
 #include <unistd.h>
 
-namespace EngineTest {
+namespace TestSupport {
 
-/// A fresh, empty folder for one test, removed with everything in it afterwards.
+// A fresh, empty folder for one test, removed with everything in it afterwards.
 class TempFolder {
 public:
     TempFolder() {
@@ -33,4 +33,4 @@ private:
     std::filesystem::path _path;
 };
 
-} // namespace EngineTest
+} // namespace TestSupport

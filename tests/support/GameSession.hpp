@@ -1,13 +1,12 @@
 #pragma once
 #include "Core/GameHost.hpp"
 #include "app/Application.hpp"
-#include "engine/platform/TempFolder.hpp"
 #include "headless/HeadlessDriver.hpp"
 #include <memory>
 #include <sstream>
 #include <string>
 
-namespace Scenario {
+namespace TestSupport {
 
 // The real game, headless, over the built assets and a fresh data folder: what a player would
 // see, driven by the same script commands as `brimhold --headless --script`.
@@ -44,4 +43,4 @@ private:
     std::unique_ptr<Engine::HeadlessDriver> _driver;
 };
 
-} // namespace Scenario
+} // namespace TestSupport
