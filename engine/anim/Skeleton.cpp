@@ -49,11 +49,23 @@ Skeleton::Skeleton(std::shared_ptr<const RigData> rig)
 }
 
 std::unique_ptr<Skeleton::Playing> Skeleton::MakeEntry(std::string_view clip, bool loop, bool empty,
-                                                       float mixDuration) const {
-    auto entry = std::make_unique<Playing>();
+                                                       float mixDuration) {
+    const RigClip* data = empty ? nullptr : _rig->FindClip(clip);
+    if (!empty && !data) return nullptr;
+    std::unique_ptr<Playing> entry;
+    if (_spare.empty()) {
+        entry = std::make_unique<Playing>();
+    } else {
+        // Entries are reused so that steady play allocates nothing.
+        entry = std::move(_spare.back());
+        _spare.pop_back();
+        std::string name = std::move(entry->Entry.Clip); // keeps its buffer
+        name.clear();
+        *entry = Playing{};
+        entry->Entry.Clip = std::move(name);
+    }
     if (!empty) {
-        entry->Clip = _rig->FindClip(clip);
-        if (!entry->Clip) return nullptr;
+        entry->Clip = data;
         entry->Entry.Clip = entry->Clip->Name;
         entry->Entry.Duration = entry->Clip->Duration;
     } else {
@@ -69,7 +81,7 @@ TrackEntry* Skeleton::SetAnimation(int track, std::string_view clip, bool loop) 
     auto entry = MakeEntry(clip, loop, false, 0);
     if (!entry) return nullptr;
     TrackEntry* result = &entry->Entry;
-    _tracks[track].Queue.clear();
+    RecycleQueue(track);
     Start(track, std::move(entry));
     return result;
 }
@@ -92,7 +104,7 @@ TrackEntry* Skeleton::AddAnimation(int track, std::string_view clip, bool loop, 
 
 void Skeleton::SetEmptyAnimation(int track, float mixDuration) {
     if (!ValidTrack(track)) return;
-    _tracks[track].Queue.clear();
+    RecycleQueue(track);
     Start(track, MakeEntry("", false, true, mixDuration));
 }
 
@@ -117,7 +129,10 @@ void Skeleton::ClearTracks() {
 
 void Skeleton::ClearTrack(int track) {
     if (!ValidTrack(track)) return;
-    _tracks[track] = Track{};
+    Track& t = _tracks[track];
+    RecycleQueue(track);
+    Recycle(t.CurrentEntry);
+    Recycle(t.From);
 }
 
 const TrackEntry* Skeleton::Current(int track) const {
@@ -128,6 +143,7 @@ const TrackEntry* Skeleton::Current(int track) const {
 void Skeleton::Start(int track, std::unique_ptr<Playing> entry) {
     Track& t = _tracks[track];
     // The replaced entry's pose is held where it was and blended out over the new entry's mix.
+    Recycle(t.From);
     t.From = std::move(t.CurrentEntry);
     t.CurrentEntry = std::move(entry);
 }
@@ -158,7 +174,7 @@ void Skeleton::UpdateTrack(int track, float dt) {
                 Advance(track, current, used);
                 remaining = scale > 0 ? (step - used) / scale : remaining;
                 auto next = std::move(t.Queue.front());
-                t.Queue.pop_front();
+                t.Queue.erase(t.Queue.begin());
                 Start(track, std::move(next));
                 continue;
             }
@@ -181,7 +197,7 @@ void Skeleton::Advance(int track, Playing& entry, float step) {
     e.TrackTime += step;
     if (e.MixTime < e.MixDuration) e.MixTime = std::min(e.MixDuration, e.MixTime + step);
     Track& t = _tracks[track];
-    if (t.From && t.CurrentEntry.get() == &entry && e.MixTime >= e.MixDuration) t.From.reset();
+    if (t.From && t.CurrentEntry.get() == &entry && e.MixTime >= e.MixDuration) Recycle(t.From);
     if (entry.Completed) return;
     const float duration = e.Duration;
     if (e.Loop && step > duration * MaxPassesPerStep) step = std::fmod(step, duration);
@@ -214,8 +230,18 @@ void Skeleton::FirePass(int track, const Playing& entry, float from, float to, b
 }
 
 void Skeleton::Finish(int track) {
-    _tracks[track].CurrentEntry.reset();
-    _tracks[track].From.reset();
+    Recycle(_tracks[track].CurrentEntry);
+    Recycle(_tracks[track].From);
+}
+
+void Skeleton::Recycle(std::unique_ptr<Playing>& entry) {
+    if (entry) _spare.push_back(std::move(entry));
+    entry.reset();
+}
+
+void Skeleton::RecycleQueue(int track) {
+    for (auto& entry : _tracks[track].Queue) Recycle(entry);
+    _tracks[track].Queue.clear();
 }
 
 void Skeleton::Dispatch() {

@@ -3,7 +3,6 @@
 #include "anim/RigData.hpp"
 #include "core/Vec2.hpp"
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,7 +72,7 @@ private:
     struct Track {
         std::unique_ptr<Playing> CurrentEntry;
         std::unique_ptr<Playing> From;
-        std::deque<std::unique_ptr<Playing>> Queue;
+        std::vector<std::unique_ptr<Playing>> Queue; // a few entries at most
     };
     struct LocalPose {
         Vec2 Position;
@@ -87,7 +86,9 @@ private:
         TrackEntry Entry;
     };
 
-    std::unique_ptr<Playing> MakeEntry(std::string_view clip, bool loop, bool empty, float mixDuration) const;
+    std::unique_ptr<Playing> MakeEntry(std::string_view clip, bool loop, bool empty, float mixDuration);
+    void Recycle(std::unique_ptr<Playing>& entry);
+    void RecycleQueue(int track);
     bool ValidTrack(int track) const { return track >= 0 && track < TrackCount; }
     void Start(int track, std::unique_ptr<Playing> entry);
     void UpdateTrack(int track, float dt);
@@ -105,6 +106,7 @@ private:
     std::vector<LocalPose> _pose;
     std::vector<LocalPose> _from; // scratch for mixing, kept to avoid allocations
     std::vector<Pending> _pending;
+    std::vector<std::unique_ptr<Playing>> _spare;
     bool _flipX = false;
 };
 
