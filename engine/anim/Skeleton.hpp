@@ -30,7 +30,7 @@ struct TrackEntry {
 //
 // Callbacks run at the end of Update, after the pose is applied, so a "fire" handler reads the bones at
 // the pose of that step; a track's callbacks come in time order, track 0's before track 1's. A handler
-// may change the animations; the pose follows on the next Update.
+// may change the animations (the pose follows on the next Update) but must not destroy the skeleton.
 // A returned TrackEntry* stays valid until its entry leaves the track (replaced and mixed out, or cleared).
 class Skeleton {
 public:
