@@ -54,7 +54,7 @@ public:
     float BoneWorldRotation(std::string_view bone) const; // degrees; 0 if absent
     const BoneTransform& BoneWorld(int bone) const { return _world[bone]; }
     const TrackEntry* Current(int track) const;
-    void SetFlipX(bool flip) { _flipX = flip; }
+    void SetFlipX(bool flip); // mirrors the bones around the root at once
     bool FlipX() const { return _flipX; }
     const RigData& Rig() const { return *_rig; }
     const std::shared_ptr<const RigData>& RigPtr() const { return _rig; }
