@@ -1,7 +1,7 @@
 #include "anim/RigLibrary.hpp"
 #include "TestRig.hpp"
-#include "engine/platform/LogCapture.hpp"
-#include "engine/platform/TempFolder.hpp"
+#include "support/LogCapture.hpp"
+#include "support/TempFolder.hpp"
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ void Write(const std::filesystem::path& file, const std::string& text) {
 } // namespace
 
 TEST(RigLibrary, LoadsByResourcePathAndCaches) {
-    EngineTest::TempFolder temp;
+    TestSupport::TempFolder temp;
     Write(temp / "Rigs" / "Hero.json", EngineTest::TestRigJson().dump());
     RigLibrary library(temp.Path());
     const auto rig = library.Load("Rigs/Hero");
@@ -26,7 +26,7 @@ TEST(RigLibrary, LoadsByResourcePathAndCaches) {
 }
 
 TEST(RigLibrary, MissingBrokenAndUnsafePathsGiveNullAndOneError) {
-    EngineTest::TempFolder temp;
+    TestSupport::TempFolder temp;
     Write(temp / "Rigs" / "Bad.json", "{\"bones\": [");
     Write(temp / "Rigs" / "Loop.json", R"({"bones": [{"name": "a", "parent": "a"}]})");
     Write(temp / "Outside.json", EngineTest::TestRigJson().dump());
@@ -37,7 +37,7 @@ TEST(RigLibrary, MissingBrokenAndUnsafePathsGiveNullAndOneError) {
     for (const Case c : {Case{"Rigs/None", "cannot be opened"}, Case{"Rigs/Bad", "not valid JSON"},
                          Case{"Rigs/Loop", "cycle"}, Case{"Rigs/../Outside", "not a resource path"},
                          Case{"/Outside", "not a resource path"}, Case{"Rigs//Bad", "not a resource path"}}) {
-        EngineTest::LogCapture log;
+        TestSupport::LogCapture log;
         RigLibrary library(temp / "Rigs" / "..");
         EXPECT_EQ(library.Load(c.path), nullptr) << c.path;
         EXPECT_EQ(library.Load(c.path), nullptr) << c.path;
