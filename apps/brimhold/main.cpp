@@ -1,4 +1,5 @@
 #include "CommandLine.hpp"
+#include "Core/@System/UISystem.hpp"
 #include "Core/GameHost.hpp"
 #include "app/Application.hpp"
 #include "assets/Assets.hpp"
@@ -20,6 +21,7 @@ std::filesystem::path ExecutableDir(const char* argv0) {
 
 int RunHeadless(Engine::Application& app, const CommandLine& cl) {
     Engine::HeadlessDriver driver(app, std::cout);
+    driver.AddDumpSection(Brimhold::UISystem::DumpOpenScreens);
     Engine::HeadlessDriver::Result result;
     if (cl.script) {
         std::ifstream file;

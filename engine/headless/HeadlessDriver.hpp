@@ -33,6 +33,10 @@ public:
     void WaitGame(double seconds);
     void WaitReal(double seconds);
     void DumpTree() const;
+    // Adds lines to every dump-tree after the node tree (the game lists its open screens).
+    void AddDumpSection(std::function<void(std::ostream&)> section) {
+        _dumpSections.push_back(std::move(section));
+    }
 
     // Upper bound on frames one wait may run, so a stopped game clock cannot hang a script.
     static constexpr long long MaxFramesPerWait = 10'000'000;
@@ -44,6 +48,7 @@ private:
     Application& _app;
     std::ostream& _out;
     bool _quit = false;
+    std::vector<std::function<void(std::ostream&)>> _dumpSections;
 };
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include "scene/Template.hpp"
 #include "ui/Canvas.hpp"
 #include <algorithm>
+#include <ostream>
 
 namespace Brimhold {
 
@@ -103,6 +104,26 @@ void UISystem::NotifyClosed(UI::UIPopup& popup) {
     std::erase_if(_popupStack, [&popup](const Engine::Ref<UI::UIPopup>& p) { return p.Get() == &popup; });
     ApplySortingOrders();
 }
+
+namespace {
+
+void DescribeOne(std::ostream& out, const char* kind, const Engine::Component& screen) {
+    const auto* canvas = screen.GetNode().GetComponent<Engine::Canvas>();
+    out << kind << " " << screen.GetNode().Name() << " order " << (canvas ? canvas->SortingOrder() : 0)
+        << "\n";
+}
+
+} // namespace
+
+void UISystem::Describe(std::ostream& out) {
+    const auto popups = TopDown();
+    const auto toasts = Toasts();
+    out << "open popups: " << popups.size() << ", toasts: " << toasts.size() << "\n";
+    for (const UI::UIPopup* popup : popups) DescribeOne(out, "popup", *popup);
+    for (const UI::UIToast* toast : toasts) DescribeOne(out, "toast", *toast);
+}
+
+void UISystem::DumpOpenScreens(std::ostream& out) { SystemRegistry::Get<UISystem>().Describe(out); }
 
 void UISystem::ApplySortingOrders() {
     Prune();

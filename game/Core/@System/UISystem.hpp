@@ -2,6 +2,7 @@
 #include "Core/@System/SystemBase.hpp"
 #include "core/Event.hpp"
 #include "core/Ref.hpp"
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,10 @@ public:
     std::vector<UI::UIToast*> Toasts();
 
     Engine::Event<UI::UIPopup*> OnPopupOpened;
+
+    // "popup <Type> order <n>" from the top down, then "toast <Type> order <n>", for dump-tree.
+    void Describe(std::ostream& out);
+    static void DumpOpenScreens(std::ostream& out);
 
 private:
     UI::UIPopup* OpenPopupAt(const std::string& path);
