@@ -14,8 +14,10 @@ std::int64_t NumberText::RoundHalfEven(double value) {
 
 std::string NumberText::TwoDecimals(double value) {
     if (!std::isfinite(value)) return "0";
+    // Halves away from zero, as the format "0.##" rounds.
+    const double rounded = std::round(value * 100.0) / 100.0;
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", value);
+    std::snprintf(buffer, sizeof buffer, "%.2f", rounded);
     std::string text = buffer;
     while (!text.empty() && text.back() == '0') text.pop_back();
     if (!text.empty() && text.back() == '.') text.pop_back();
