@@ -18,6 +18,7 @@ using Engine::UiRect;
 Engine::Node& SlotView::BuildTree(Engine::Node& parent, const std::string& name, float size) {
     Engine::UiBuilder outer(parent);
     Engine::Node& root = outer.Empty(name, UiRect::At(Anchor::Center, {}, {size, size}));
+    root.SetActive(false);
     Engine::UiBuilder ui(root);
     Engine::Node& body = ui.Image("RECT_Body", UiRect::Fill(), IconUtil::GetFrame());
     Engine::UiBuilder inBody = ui.Under(body);

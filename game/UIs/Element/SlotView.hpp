@@ -1,5 +1,6 @@
 #pragma once
 #include "UIs/UIBase.hpp"
+#include "scene/Node.hpp"
 #include "tween/Sequence.hpp"
 #include <functional>
 #include <memory>
@@ -62,8 +63,10 @@ private:
     static Engine::Node& BuildTree(Engine::Node& parent, const std::string& name, float size);
     template <class T>
     static T& AddView(Engine::Node& root) {
+        // Built inactive: the view's fields are set before it is first enabled (and pops in).
         T& view = root.template AddComponent<T>();
         view.SetParts(FindParts(root));
+        root.SetActive(true);
         return view;
     }
     static Parts FindParts(Engine::Node& root);

@@ -132,9 +132,16 @@ TEST_F(UISystemTest, AMissingTemplateOpensNothingAndRaisesNothing) {
 }
 
 TEST_F(UISystemTest, PopupsDestroyedWithTheirSceneAreNeverHandedOut) {
+    PopupA* closing = Ui().OpenPopup<PopupA>();
+    int afterClose = 0;
+    closing->OnAfterCloseAction.Subscribe([&] { ++afterClose; });
+    Run(0.05);
+    closing->ClosePopupUI(); // its hide animation is running when the scene goes
     Ui().OpenPopup<PopupA>();
     Ui().ShowToast<ToastBase>();
     ReloadScene();
+    Run(2.5); // the animations and the toast's wait end without touching what is gone
+    EXPECT_EQ(afterClose, 0);
     EXPECT_EQ(Ui().GetTopPopup<PopupA>(), nullptr);
     EXPECT_EQ(Ui().GetPopup<PopupA>(), nullptr);
     EXPECT_TRUE(Ui().Toasts().empty());
