@@ -5,6 +5,7 @@
 #include "UIs/Element/RewardSlotView.hpp"
 #include "UIs/Module/UIKit.hpp"
 #include "UIs/Popup/ConfirmPopup.hpp"
+#include "UIs/Popup/RewardClaimPopup.hpp"
 #include "UIs/Toast/ToastBase.hpp"
 #include "render/Sprite.hpp"
 #include "ui/GridLayout.hpp"
@@ -122,4 +123,21 @@ TEST(ScreensScenario, AToastAndARowOfSlotsInEveryRarityFrame) {
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_NE(game.Output().find("toast ToastBase order 10"), std::string::npos);
     EXPECT_GT(MeanLuma(shot, 0.1f, 0.6f, 0.9f, 0.75f), 0.0f);
+}
+
+TEST(ScreensScenario, ARewardListPopsInOverTheGame) {
+    EngineTest::TempFolder data;
+    GameSession game(data.Path());
+    EnterInGame(game);
+    auto* popup = SystemRegistry::Get<UISystem>().OpenPopup<UI::RewardClaimPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->Init({{Enums::ECurrencyType::Gold, 1500},
+                 {Enums::ECurrencyType::Diamond, 30},
+                 {Enums::ECurrencyType::SkillStone, 5}},
+                "");
+    const auto shot = ShotDir(data) / "reward_claim_popup.png";
+    auto result = game.Run("wait-real 0.4\nscreenshot " + shot.string() +
+                           "\ntap RewardClaimPopup/RECT_Panel/BTN_Close\nwait-real 0.3\ndump-tree\n");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_NE(game.Output().find("open popups: 0"), std::string::npos);
 }

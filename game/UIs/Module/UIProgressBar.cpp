@@ -12,8 +12,9 @@
 
 namespace Brimhold::UI {
 
-void UIProgressBar::Awake() {
-    // Read once: later size changes of the background are not followed.
+void UIProgressBar::Awake() { TakeWidth(); }
+
+void UIProgressBar::TakeWidth() {
     if (!_IMG_Background) return;
     if (auto* rect = _IMG_Background->GetNode().GetComponent<Engine::RectTransform>()) {
         _size = rect->SizeDelta();

@@ -33,6 +33,7 @@ public:
         _IMG_Background = background;
         _IMG_Fill = fill;
         _LBL_Progress = progress;
+        TakeWidth();
     }
     void SetAnimDuration(float seconds) { _animDuration = seconds; }
     float AnimDuration() const { return _animDuration; }
@@ -44,6 +45,8 @@ protected:
     void Apply(float value);
 
 private:
+    // The background's width, read when the bar is made (later size changes are not followed).
+    void TakeWidth();
     Engine::Task<void> AnimateAsync(float target, float duration, Engine::CancellationToken token);
 
     Engine::Image* _IMG_Background = nullptr;
