@@ -1,4 +1,5 @@
 #include "CommandLine.hpp"
+#include "Core/@System/UISystem.hpp"
 #include "Core/GameHost.hpp"
 #include "app/Application.hpp"
 #include "assets/Assets.hpp"
@@ -60,6 +61,7 @@ int DriveHeadless(Engine::HeadlessDriver& driver, const CommandLine& cl) {
 
 int RunHeadless(Engine::Application& app, const CommandLine& cl) {
     Engine::HeadlessDriver driver(app, std::cout);
+    driver.AddDumpSection(Brimhold::UISystem::DumpOpenScreens);
     int code = 0;
     try {
         code = DriveHeadless(driver, cl);

@@ -2,6 +2,7 @@
 #include "app/Application.hpp"
 #include "app/WallClock.hpp"
 #include "ui/PointerRouter.hpp"
+#include "ui/RectTransform.hpp"
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
@@ -104,13 +105,30 @@ void HeadlessDriver::WaitReal(double seconds) {
     }
 }
 
+namespace {
+
+bool IsWithin(const Node* node, const Node* ancestor) {
+    for (; node; node = node->Parent())
+        if (node == ancestor) return true;
+    return false;
+}
+
+} // namespace
+
 void HeadlessDriver::Tap(const std::string& path) {
     Node* node = _app.GetScenes().FindByPath(path);
     if (!node) throw std::runtime_error("no node at \"" + path + "\"");
     if (!node->ActiveInHierarchy()) throw std::runtime_error("node \"" + path + "\" is hidden");
-    if (!_app.GetPointer().TapNode(*node))
-        throw std::runtime_error("node \"" + path + "\" did not take the tap");
-    // The tap belongs to a frame, as a finger's would.
+    // A finger lands on the node's centre and is caught by whatever is on top there.
+    const Vec2 at = RectTransform::FrameOf(*node).rect.Center();
+    Node* hit = PointerRouter::Raycast(at, _app.GetScenes());
+    if (!hit) throw std::runtime_error("nothing at the centre of \"" + path + "\" takes a tap");
+    if (!IsWithin(hit, node) && !IsWithin(node, hit))
+        throw std::runtime_error("node \"" + path + "\" is covered by \"" + hit->Path() + "\"");
+    // Press and release in frames of their own, as a finger's are.
+    _app.InjectEvent(InputEvent::Pointer(InputEvent::Type::PointerDown, at));
+    _app.RunFrame();
+    _app.InjectEvent(InputEvent::Pointer(InputEvent::Type::PointerUp, at));
     _app.RunFrame();
 }
 
@@ -157,6 +175,7 @@ void HeadlessDriver::DumpTree() const {
         if (!child->IsDestroyed()) DumpNode(_out, *child);
     for (const auto& child : scenes.PersistentRoot().Children())
         if (!child->IsDestroyed()) DumpNode(_out, *child);
+    for (const auto& section : _dumpSections) section(_out);
 }
 
 void HeadlessDriver::RunLine(const std::string& raw) {

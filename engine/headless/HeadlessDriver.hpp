@@ -37,6 +37,10 @@ public:
     void ShiftClock(double seconds);
     // Writes a PNG of the last frame. Creates at most the file's own folder; throws naming the file.
     void SaveScreenshot(const std::filesystem::path& file);
+    // Adds lines to every dump-tree after the node tree (the game lists its open screens).
+    void AddDumpSection(std::function<void(std::ostream&)> section) {
+        _dumpSections.push_back(std::move(section));
+    }
 
     // Upper bound on frames one wait may run, so a stopped game clock cannot hang a script.
     static constexpr long long MaxFramesPerWait = 10'000'000;
@@ -50,6 +54,7 @@ private:
     Application& _app;
     std::ostream& _out;
     bool _quit = false;
+    std::vector<std::function<void(std::ostream&)>> _dumpSections;
 };
 
 } // namespace Engine

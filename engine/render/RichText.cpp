@@ -1,30 +1,11 @@
 #include "render/RichText.hpp"
+#include "ui/HtmlColor.hpp"
 #include <charconv>
 #include <cmath>
 
 namespace Engine {
 
 namespace {
-
-struct NamedColor {
-    std::string_view name;
-    Color color;
-};
-
-constexpr NamedColor kNamedColors[] = {
-    {"white", Color::Rgb255(255, 255, 255)}, {"black", Color::Rgb255(0, 0, 0)},
-    {"red", Color::Rgb255(255, 0, 0)},       {"green", Color::Rgb255(0, 255, 0)},
-    {"blue", Color::Rgb255(0, 0, 255)},      {"yellow", Color::Rgb255(255, 235, 4)},
-    {"orange", Color::Rgb255(255, 165, 0)},  {"grey", Color::Rgb255(128, 128, 128)},
-    {"gray", Color::Rgb255(128, 128, 128)},
-};
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 std::optional<float> ParseSize(std::string_view value) {
     float size = 0.0f;
@@ -110,20 +91,7 @@ private:
 
 } // namespace
 
-std::optional<Color> RichText::ParseColor(std::string_view value) {
-    for (const auto& named : kNamedColors)
-        if (value == named.name) return named.color;
-    if (value.size() != 7 && value.size() != 9) return std::nullopt;
-    if (value.front() != '#') return std::nullopt;
-    int bytes[4] = {0, 0, 0, 255};
-    for (std::size_t i = 0; i + 1 < value.size(); i += 2) {
-        const int hi = HexDigit(value[i + 1]);
-        const int lo = i + 2 < value.size() ? HexDigit(value[i + 2]) : -1;
-        if (hi < 0 || lo < 0) return std::nullopt;
-        bytes[i / 2] = hi * 16 + lo;
-    }
-    return Color::Rgb255(bytes[0], bytes[1], bytes[2], bytes[3]);
-}
+std::optional<Color> RichText::ParseColor(std::string_view value) { return HtmlColor::Parse(value); }
 
 std::vector<TextRun> RichText::Parse(std::string_view text, const TextRun& base) {
     RunBuilder builder(base);

@@ -6,8 +6,8 @@
 
 namespace Engine {
 
-// The rich-text subset labels understand: <color=#RRGGBB>, <color=#RRGGBBAA> (and a few colour
-// names), <b>, <size=N>, with their closing tags. A tag that is malformed, unknown or closes
+// The rich-text subset labels understand: <color=CODE> with any HTML colour code (hex or name,
+// see HtmlColor), <b>, <size=N>, with their closing tags. A tag that is malformed, unknown or closes
 // nothing is kept as literal text, so a typo shows up on screen instead of eating the line.
 class RichText {
 public:
@@ -16,7 +16,7 @@ public:
     static std::vector<TextRun> Parse(std::string_view text, const TextRun& base);
     // The text with every recognised tag removed.
     static std::string Strip(std::string_view text);
-    // "#RRGGBB", "#RRGGBBAA" or a known colour name.
+    // An HTML colour code: "#RGB", "#RGBA", "#RRGGBB", "#RRGGBBAA" or a colour name.
     static std::optional<Color> ParseColor(std::string_view value);
 };
 

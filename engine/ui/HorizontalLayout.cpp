@@ -1,8 +1,19 @@
 #include "ui/HorizontalLayout.hpp"
 #include "scene/Node.hpp"
+#include "ui/LayoutElement.hpp"
 #include "ui/RectTransform.hpp"
+#include <algorithm>
 
 namespace Engine {
+
+namespace {
+
+float FlexOf(const RectTransform& child) {
+    const auto* element = child.GetNode().GetComponent<LayoutElement>();
+    return element && element->IsActiveAndEnabled() ? element->FlexibleWidth() : 0.0f;
+}
+
+} // namespace
 
 void HorizontalLayout::Apply() {
     auto* self = GetNode().GetComponent<RectTransform>();
@@ -12,14 +23,28 @@ void HorizontalLayout::Apply() {
     Vec2 size = self->LocalSize();
     const float innerHeight = size.y - pad.top - pad.bottom;
     std::vector<Vec2> sizes;
-    float total = 0.0f;
+    std::vector<float> flex;
+    float fixed = 0.0f, flexTotal = 0.0f;
     for (auto* child : children) {
         Vec2 s = child->LocalSize();
         if (_controlChildHeight) s.y = innerHeight;
         sizes.push_back(s);
-        total += s.x;
+        flex.push_back(FlexOf(*child));
+        flexTotal += flex.back();
+        if (flex.back() <= 0.0f) fixed += s.x;
     }
-    if (!children.empty()) total += Spacing() * static_cast<float>(children.size() - 1);
+    const float gaps = children.empty() ? 0.0f : Spacing() * static_cast<float>(children.size() - 1);
+    float total = fixed + gaps;
+    if (flexTotal > 0.0f && !FitContent()) {
+        // Flexible children fill what is left, so the row spans the inner width exactly.
+        const float free = std::max(0.0f, size.x - pad.left - pad.right - total);
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (flex[i] > 0.0f) sizes[i].x = free * flex[i] / flexTotal;
+        total += free;
+    } else {
+        for (std::size_t i = 0; i < children.size(); ++i)
+            if (flex[i] > 0.0f) total += sizes[i].x;
+    }
     if (FitContent()) {
         size.x = total + pad.left + pad.right;
         self->SetLocalSize(size);

@@ -7,7 +7,8 @@ namespace Engine {
 struct PointerEventData {
     Vec2 position{};
     Vec2 pressPosition{};
-    Vec2 delta{}; // movement since the previous event of this press
+    Vec2 delta{};          // movement since the previous event of this press
+    bool dragging = false; // the press moved past the drag threshold (or a drag took it over)
 };
 
 } // namespace Engine

@@ -56,7 +56,8 @@ void PointerRouter::Dispatch(const InputEvent& event, SceneManager& scenes) {
 }
 
 PointerEventData PointerRouter::Data(Vec2 p) {
-    PointerEventData data{p, _pressPosition, p - _lastPosition};
+    if (_down && Vec2::Distance(p, _pressPosition) >= _dragThreshold) _moved = true;
+    PointerEventData data{p, _pressPosition, p - _lastPosition, _dragging || _moved};
     _lastPosition = p;
     return data;
 }
@@ -65,7 +66,7 @@ void PointerRouter::Down(Vec2 p, SceneManager& scenes) {
     if (_down) Cancel(); // a second down without an up: the first press is lost
     const PressHit hit = Resolve(p, scenes);
     _down = true;
-    _dragging = false;
+    _dragging = _moved = false;
     _pressPosition = _lastPosition = p;
     _press.Reset(hit.press);
     _drag.Reset(hit.drag);

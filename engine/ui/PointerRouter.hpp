@@ -46,6 +46,7 @@ private:
     Ref<Component> _drag;  // the IDragHandler that would take a drag
     bool _down = false;
     bool _dragging = false;
+    bool _moved = false; // past the drag threshold, with or without a drag handler
     bool _clickable = false;
     Vec2 _pressPosition{};
     Vec2 _lastPosition{};

@@ -4,6 +4,7 @@
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/GameScenes.hpp"
 #include "Core/SavingOffBackend.hpp"
+#include "UIs/UITemplates.hpp"
 #include "app/Application.hpp"
 
 namespace Brimhold {
@@ -19,6 +20,7 @@ void GameHost::Start(Engine::Application& app, const Settings& settings) {
     SystemRegistry::ClaimProcess("the game over " + settings.dataDir.string());
     SaveLoadSystem::SetDataRoot(settings.dataDir);
     if (settings.seed) RandomUtil::SetSeed(*settings.seed);
+    UI::UITemplates::Install(app.GetResources());
     GameScenes::Register(app.GetScenes());
     app.GetScenes().LoadScene(GameScenes::Splash);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "Core/@System/UISystem.hpp"
 #include "Core/GameHost.hpp"
 #include "app/Application.hpp"
 #include "headless/HeadlessDriver.hpp"
@@ -21,6 +22,7 @@ public:
         _app = std::make_unique<Engine::Application>(config);
         Brimhold::GameHost::Start(*_app, {dataDir, 1234});
         _driver = std::make_unique<Engine::HeadlessDriver>(*_app, _out);
+        _driver->AddDumpSection(Brimhold::UISystem::DumpOpenScreens);
     }
 
     // Runs script lines; returns the driver's result (ok, failing line, error).

@@ -31,6 +31,7 @@ public:
     void SetLanguage(ELanguageType lang);
 
     const std::string& LKey() const { return _lkey; }
+    const std::vector<std::string>& Params() const { return _params; }
     // Step 2 of the redraw on its own: parameters replace their placeholders one after another.
     static std::string Format(std::string text, const std::vector<std::string>& params);
 

@@ -1,0 +1,42 @@
+#include "UIs/UITemplates.hpp"
+#include "Core/@System/UISystem.hpp"
+#include "UIs/Popup/ConfirmPopup.hpp"
+#include "UIs/Popup/RewardClaimPopup.hpp"
+#include "UIs/Toast/CombatPowerToast.hpp"
+#include "UIs/Toast/ToastBase.hpp"
+#include "scene/TemplateRegistry.hpp"
+#include <string>
+
+namespace Brimhold::UI {
+
+namespace {
+
+template <class T>
+void Popup(Engine::TemplateRegistry& registry) {
+    registry.Register(UISystem::PopupPath + std::string(T::TypeName),
+                      [](Engine::Node& parent) -> Engine::Node& { return T::Build(parent); });
+}
+
+template <class T>
+void Toast(Engine::TemplateRegistry& registry) {
+    registry.Register(UISystem::ToastPath + std::string(T::TypeName),
+                      [](Engine::Node& parent) -> Engine::Node& { return T::Build(parent); });
+}
+
+} // namespace
+
+void UITemplates::Register(Engine::TemplateRegistry& registry) {
+    Popup<ConfirmPopup>(registry);
+    Popup<RewardClaimPopup>(registry);
+    Toast<ToastBase>(registry);
+    Toast<CombatPowerToast>(registry);
+}
+
+std::shared_ptr<Engine::TemplateRegistry> UITemplates::Install(Engine::Resources& resources) {
+    auto registry = std::make_shared<Engine::TemplateRegistry>();
+    Register(*registry);
+    Engine::TemplateRegistry::Install(registry, resources);
+    return registry;
+}
+
+} // namespace Brimhold::UI

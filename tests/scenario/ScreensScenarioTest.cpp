@@ -1,0 +1,144 @@
+#include "support/TempFolder.hpp"
+#include "Common/Utils/IconUtil.hpp"
+#include "Core/@System/SystemRegistry.hpp"
+#include "Core/@System/UISystem.hpp"
+#include "support/GameSession.hpp"
+#include "UIs/Element/RewardSlotView.hpp"
+#include "UIs/Module/UIKit.hpp"
+#include "UIs/Popup/ConfirmPopup.hpp"
+#include "UIs/Popup/RewardClaimPopup.hpp"
+#include "UIs/Toast/ToastBase.hpp"
+#include "render/Sprite.hpp"
+#include "ui/GridLayout.hpp"
+#include "ui/UiBuilder.hpp"
+#include <cstdlib>
+#include <gtest/gtest.h>
+
+using namespace Brimhold;
+using TestSupport::GameSession;
+
+namespace {
+
+// Where the screenshots go: BRIMHOLD_SCREENSHOTS when set (docs/screens is made from it), else
+// the test's own folder.
+std::filesystem::path ShotDir(const TestSupport::TempFolder& data) {
+    if (const char* dir = std::getenv("BRIMHOLD_SCREENSHOTS")) return dir;
+    return data.Path();
+}
+
+void EnterInGame(GameSession& game) {
+    auto result = game.Run("wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\n");
+    ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
+}
+
+// Mean brightness of a screenshot's pixels in a box (fractions of the image).
+float MeanLuma(const std::filesystem::path& png, float x0, float y0, float x1, float y1) {
+    auto sprite = Engine::Sprite::LoadFile(png);
+    if (!sprite) return -1.0f;
+    const auto size = sprite->PixelSize();
+    double sum = 0.0;
+    int n = 0;
+    for (int y = static_cast<int>(size.y * y0); y < static_cast<int>(size.y * y1); ++y)
+        for (int x = static_cast<int>(size.x * x0); x < static_cast<int>(size.x * x1); ++x, ++n) {
+            const auto c = sprite->PixelAt(x, y);
+            sum += 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+        }
+    return n ? static_cast<float>(sum / n) : -1.0f;
+}
+
+} // namespace
+
+TEST(ScreensScenario, AConfirmationOverTheGameTakesOneTapAndBlocksTheRest) {
+    TestSupport::TempFolder data;
+    GameSession game(data.Path());
+    EnterInGame(game);
+    const auto dir = ShotDir(data);
+    const auto plain = dir / "ingame.png";
+    game.Line("screenshot " + plain.string());
+
+    int sold = 0;
+    auto* popup = SystemRegistry::Get<UISystem>().OpenPopup<UI::ConfirmPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->Init(
+        "lkey_sell", "lkey_sell_confirmation_text", "lkey_sell",
+        [&sold, popup] {
+            ++sold;
+            popup->ClosePopupUI();
+        },
+        "lkey_cancel", [popup] { popup->ClosePopupUI(); });
+    const auto shot = dir / "confirm_popup.png";
+    auto result = game.Run("wait-real 0.3\nscreenshot " + shot.string() + "\ndump-tree\n");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_NE(game.Output().find("popup ConfirmPopup order 10"), std::string::npos);
+    // The dim cover darkens the game around the panel.
+    EXPECT_LT(MeanLuma(shot, 0.0f, 0.0f, 1.0f, 0.12f), MeanLuma(plain, 0.0f, 0.0f, 1.0f, 0.12f) * 0.6f);
+
+    // What lies under the popup cannot be tapped; the error names what covers it (here the panel).
+    result = game.Run("tap Background/IMG_Background\n");
+    ASSERT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("is covered by \"ConfirmPopup/"), std::string::npos) << result.error;
+
+    result = game.Run("tap ConfirmPopup/RECT_Panel/BTN_Confirm\ntap ConfirmPopup/RECT_Panel/BTN_Confirm\n");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(sold, 1); // the second tap met a closing popup
+    result = game.Run("wait-real 0.3\ndump-tree\n");
+    EXPECT_NE(game.Output().find("open popups: 0"), std::string::npos);
+}
+
+TEST(ScreensScenario, AToastAndARowOfSlotsInEveryRarityFrame) {
+    TestSupport::TempFolder data;
+    GameSession game(data.Path());
+    EnterInGame(game);
+    auto* toast = SystemRegistry::Get<UISystem>().ShowToast<UI::ToastBase>();
+    ASSERT_NE(toast, nullptr);
+    toast->SetText("lkey_not_enough_currency");
+
+    Engine::Node& canvas = Engine::UiBuilder::Canvas(game.App().GetScenes().SceneRoot(), "SlotSheet", 5);
+    Engine::Node& grid = Engine::UiBuilder(canvas).Image(
+        "Grid", Engine::UiRect::At(Engine::Anchor::Center, {0, -300}, {1000, 560}),
+        UI::UIKit::Common("PanelDark"));
+    auto& layout = grid.AddComponent<Engine::GridLayout>();
+    layout.SetCellSize({220, 220});
+    layout.SetCellSpacing({24, 24});
+    layout.SetColumns(4);
+    layout.SetPadding({22, 22, 40, 40});
+    layout.SetChildAlignment(Engine::LayoutGroup::Alignment::MiddleCenter);
+    const Enums::ECurrencyType currencies[] = {Enums::ECurrencyType::Gold,
+                                               Enums::ECurrencyType::Diamond,
+                                               Enums::ECurrencyType::ForgeStone,
+                                               Enums::ECurrencyType::SkillStone,
+                                               Enums::ECurrencyType::UnitStone,
+                                               Enums::ECurrencyType::ResearchStone,
+                                               Enums::ECurrencyType::DungeonKey_Skill,
+                                               Enums::ECurrencyType::DungeonKey_Unit};
+    int i = 0;
+    for (int r = -1; r <= 6; ++r, ++i) {
+        const auto rarity = static_cast<Enums::ERarityType>(r);
+        auto& slot = UI::SlotView::Build<UI::RewardSlotView>(grid, "Slot_" + std::to_string(i), 220);
+        slot.SetReward({currencies[i], 100 * (i + 1)});
+        slot.SetFrame(IconUtil::GetFrame(rarity));
+        slot.ToggleEffect(IconUtil::HasEffect(rarity));
+    }
+    const auto shot = ShotDir(data) / "toast_and_slots.png";
+    auto result = game.Run("wait-real 0.5\nscreenshot " + shot.string() + "\ndump-tree\n");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_NE(game.Output().find("toast ToastBase order 10"), std::string::npos);
+    EXPECT_GT(MeanLuma(shot, 0.1f, 0.6f, 0.9f, 0.75f), 0.0f);
+}
+
+TEST(ScreensScenario, ARewardListPopsInOverTheGame) {
+    TestSupport::TempFolder data;
+    GameSession game(data.Path());
+    EnterInGame(game);
+    auto* popup = SystemRegistry::Get<UISystem>().OpenPopup<UI::RewardClaimPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->Init({{Enums::ECurrencyType::Gold, 1500},
+                 {Enums::ECurrencyType::Diamond, 30},
+                 {Enums::ECurrencyType::SkillStone, 5}},
+                "");
+    const auto shot = ShotDir(data) / "reward_claim_popup.png";
+    auto result = game.Run("wait-real 0.4\nscreenshot " + shot.string() +
+                           "\ntap RewardClaimPopup/RECT_Panel/BTN_Close\nwait-real 0.3\ndump-tree\n");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_NE(game.Output().find("open popups: 0"), std::string::npos);
+}
