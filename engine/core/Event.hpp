@@ -67,6 +67,11 @@ public:
     }
 
     void Clear() {
+        if (_raising == 0) {
+            _entries.clear(); // erasing one by one would invalidate the walk
+            _live = 0;
+            return;
+        }
         for (auto it = _entries.begin(); it != _entries.end(); ++it)
             if (it->Callback) Remove(it);
     }

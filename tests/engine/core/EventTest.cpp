@@ -82,3 +82,23 @@ TEST(Event, AScopedSubscriptionEndsWithItsHandleAndOutlivesItsEvent) {
     outer.Reset(); // the event is gone: nothing to do, nothing touched
     EXPECT_FALSE(outer.Active());
 }
+
+// Clearing outside and inside a raise: every handler goes, the list stays walkable.
+TEST(Event, ClearRemovesEveryHandlerOutsideAndDuringARaise) {
+    Event<> event;
+    int calls = 0;
+    for (int i = 0; i < 3; ++i) event.Subscribe([&] { ++calls; });
+    event.Clear();
+    event.Invoke();
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(event.Empty());
+
+    event.Subscribe([&] { ++calls, event.Clear(); });
+    event.Subscribe([&] { ++calls; });
+    event.Invoke();
+    EXPECT_EQ(calls, 1) << "the second handler was cleared by the first";
+    event.Subscribe([&] { ++calls; });
+    event.Invoke();
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(event.Count(), 1u);
+}
