@@ -5,6 +5,7 @@
 #include "headless/HeadlessDriver.hpp"
 #include "platform/DataPaths.hpp"
 #include "platform/Log.hpp"
+#include "platform/PlatformServices.hpp"
 #include <fstream>
 #include <iostream>
 #include <unistd.h>
@@ -18,8 +19,9 @@ std::filesystem::path ExecutableDir(const char* argv0) {
     return self.parent_path();
 }
 
-int RunHeadless(Engine::Application& app, const CommandLine& cl) {
+int RunHeadless(Engine::Application& app, Engine::PlatformServices& services, const CommandLine& cl) {
     Engine::HeadlessDriver driver(app, std::cout);
+    driver.AddCommand("ad", [&services](const std::string& args) { services.Ads().RunScriptCommand(args); });
     Engine::HeadlessDriver::Result result;
     if (cl.script) {
         std::ifstream file;
@@ -72,8 +74,10 @@ int main(int argc, char** argv) {
             return 2;
         }
         Engine::Application app(config);
+        // The phone-service stand-ins; the window shows its house ad, headless runs follow the script.
+        Engine::PlatformServices services(dataDir, !cl.headless);
         Brimhold::GameHost::Start(app, {dataDir, cl.seed});
-        return cl.headless ? RunHeadless(app, cl) : app.Run();
+        return cl.headless ? RunHeadless(app, services, cl) : app.Run();
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("Fatal: ") + e.what());
         std::cerr << "brimhold: " << e.what() << "\n";

@@ -74,6 +74,8 @@ public:
     void SetBackend(std::unique_ptr<ISaveBackend> backend);
     // Forgets every record and deletes the save folder; nothing is written afterwards.
     void DeleteAll();
+    // True once DeleteAll ran: the progress of this process is gone.
+    bool IsDeleted() const { return _deleted; }
 
     bool IsDirty(const std::string& key) const;
     // Real seconds since app start at the end of the last record write (0 before any).
