@@ -43,7 +43,8 @@ inline std::vector<Json> ReadJsonLines(const std::filesystem::path& file) {
 class ServicesWorld {
 public:
     ServicesWorld(const std::filesystem::path& dataDir, std::int64_t wallTicks,
-                  const Engine::PlatformSettings& settings = {}, int zoneOffsetSeconds = 0)
+                  const Engine::PlatformSettings& settings = {}, int zoneOffsetSeconds = 0,
+                  bool interactiveAds = false)
         : _dataDir(dataDir) {
         Brimhold::SaveLoadSystem::SetDataRoot(dataDir);
         Engine::ApplicationConfig config;
@@ -52,7 +53,7 @@ public:
         config.dataDir = dataDir;
         _app = std::make_unique<Engine::Application>(config);
         _app->GetWallClock().Freeze(wallTicks);
-        _services = std::make_unique<Engine::PlatformServices>(dataDir, false, settings);
+        _services = std::make_unique<Engine::PlatformServices>(dataDir, interactiveAds, settings);
         _services->Notifications().SetZone(Engine::TimeZone::FixedOffset(zoneOffsetSeconds));
     }
     ~ServicesWorld() {
