@@ -94,7 +94,10 @@ void AtomicFile::Write(const std::filesystem::path& file, std::string_view text)
 
 void AtomicFile::WriteTemp(const std::filesystem::path& file, const std::filesystem::path& temp,
                            std::string_view text) {
-    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    // A leftover temp is removed and the new one created exclusively without following links, so a
+    // link planted under the temp's name cannot redirect the write to another file.
+    if (::unlink(temp.c_str()) != 0 && errno != ENOENT) Fail(file, "remove stale temporary file", errno);
+    FileDescriptor fd(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (fd.Get() < 0) Fail(file, "create temporary file", errno);
     const char* data = text.data();
     std::size_t left = text.size();
