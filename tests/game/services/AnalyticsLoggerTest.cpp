@@ -105,6 +105,7 @@ TEST(AnalyticsCatalogue, GameEventsBecomeTheirAnalyticsEvents) {
         ASSERT_TRUE(dungeons.TryEnter(type));
         dungeons.Exit(false);
     }
+    dungeons.OnDungeonEntered.Invoke(-1); // an id of neither dungeon
     std::vector<int> ids(5);
     ServicesWorld::Get<Brimhold::GachaSystem>().GachaSkill(ids);
     ServicesWorld::Get<Brimhold::GachaSystem>().GachaUnit(ids);
@@ -126,12 +127,25 @@ TEST(AnalyticsCatalogue, GameEventsBecomeTheirAnalyticsEvents) {
         events.push_back(text);
     }
     const std::string p = "{\"power\":" + std::to_string(power) + "}";
-    EXPECT_EQ(events,
-              (std::vector<std::string>{"app_open", "dungeon__clear", "guide_0", "forge_levelup",
-                                        "wave_clear_3_2 {\"power\":1520}", "wave_fail_3_2_2 " + p,
-                                        "wave_fail_1_1_0 " + p, "dungeon_skill_enter", "dungeon_skill_clear",
-                                        "dungeon_skill_enter", "dungeon_skill_fail", "dungeon_unit_enter",
-                                        "dungeon_unit_clear", "dungeon_unit_enter", "dungeon_unit_fail",
-                                        "gacha_skill", "gacha_unit", "offline_claim", "tamper_detected"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"app_open",
+                                                "dungeon__clear",
+                                                "guide_0",
+                                                "forge_levelup",
+                                                "wave_clear_3_2 {\"power\":1520}",
+                                                "wave_fail_3_2_2 " + p,
+                                                "wave_fail_1_1_0 " + p,
+                                                "dungeon_skill_enter",
+                                                "dungeon_skill_clear",
+                                                "dungeon_skill_enter",
+                                                "dungeon_skill_fail",
+                                                "dungeon_unit_enter",
+                                                "dungeon_unit_clear",
+                                                "dungeon_unit_enter",
+                                                "dungeon_unit_fail",
+                                                "dungeon_unknown_enter",
+                                                "gacha_skill",
+                                                "gacha_unit",
+                                                "offline_claim",
+                                                "tamper_detected"}));
     EXPECT_TRUE(log.Has(Engine::LogLevel::Info, "[Analytics] wave_clear_3_2 {power=1520}"));
 }

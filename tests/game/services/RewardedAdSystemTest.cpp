@@ -33,7 +33,10 @@ struct AdWorld {
         sdk().OnRewardedAdLoadFailed.Subscribe([this](const std::string&, const AdSdk::ErrorInfo&) {
             failures.push_back(Engine::Time::RealtimeSinceStartup());
         });
-        sdk().OnRewardedAdLoaded.Subscribe([this](const std::string&, const AdSdk::AdInfo&) { ++loads; });
+        sdk().OnRewardedAdLoaded.Subscribe([this](const std::string&, const AdSdk::AdInfo&) {
+            ++loads;
+            lastLoad = Engine::Time::RealtimeSinceStartup();
+        });
         ads(); // started as the start-up list would
     }
     AdSdk& sdk() { return world.Services().Ads(); }
@@ -45,6 +48,7 @@ struct AdWorld {
     ServicesWorld world;
     std::vector<double> failures;
     int loads = 0;
+    double lastLoad = 0.0;
 };
 
 // The outcome a continuation was handed, or nothing while it has not run.
@@ -81,6 +85,7 @@ TEST(RewardedAdRetry, FailuresWaitTwoFourEightAndASuccessStartsOver) {
     EXPECT_NEAR(w.failures[1] - w.failures[0], 2 + Frame, 1e-6);
     EXPECT_NEAR(w.failures[2] - w.failures[1], 4 + Frame, 1e-6);
     EXPECT_EQ(w.loads, 1);
+    EXPECT_NEAR(w.lastLoad - w.failures[2], 8 + Frame, 1e-4);
     for (int attempt = 1; attempt <= 3; ++attempt)
         EXPECT_EQ(w.log.Count(LogLevel::Warning, LoadFailWarning(1 << attempt, attempt)), 1) << attempt;
     EXPECT_TRUE(w.log.Has(LogLevel::Info, "[Ad] 보상형 광고 로드 성공 (network=HouseAds)"));
