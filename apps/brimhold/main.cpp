@@ -9,6 +9,7 @@
 #include "platform/DataPaths.hpp"
 #include "platform/DisplayProbe.hpp"
 #include "platform/Log.hpp"
+#include "platform/PlatformServices.hpp"
 #include <fstream>
 #include <iostream>
 #include <sys/stat.h>
@@ -59,8 +60,9 @@ int DriveHeadless(Engine::HeadlessDriver& driver, const CommandLine& cl) {
     return 0;
 }
 
-int RunHeadless(Engine::Application& app, const CommandLine& cl) {
+int RunHeadless(Engine::Application& app, Engine::PlatformServices& services, const CommandLine& cl) {
     Engine::HeadlessDriver driver(app, std::cout);
+    driver.AddCommand("ad", [&services](const std::string& args) { services.Ads().RunScriptCommand(args); });
     driver.AddDumpSection(Brimhold::UISystem::DumpOpenScreens);
     int code = 0;
     try {
@@ -122,8 +124,10 @@ int main(int argc, char** argv) {
             }
         }
         Engine::Application app(config);
+        // The phone-service stand-ins; the window shows its house ad, headless runs follow the script.
+        Engine::PlatformServices services(dataDir, !cl.headless);
         Brimhold::GameHost::Start(app, {dataDir, cl.seed});
-        return WithStartupResult(cl.headless ? RunHeadless(app, cl) : app.Run());
+        return WithStartupResult(cl.headless ? RunHeadless(app, services, cl) : app.Run());
     } catch (const Engine::DataFolderLock::Busy& e) {
         std::cerr << "brimhold: " << e.what() << "\n";
         return 3;

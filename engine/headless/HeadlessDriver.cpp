@@ -226,9 +226,21 @@ void HeadlessDriver::RunLine(const std::string& raw) {
             throw std::runtime_error("expected scene \"" + rest + "\" but \"" + active + "\" is active");
     } else if (command == "dump-tree") {
         DumpTree();
+    } else if (const auto added = _commands.find(command); added != _commands.end()) {
+        added->second(rest);
     } else {
         throw std::runtime_error("unknown command \"" + command + "\"");
     }
+}
+
+void HeadlessDriver::AddCommand(const std::string& name, CommandHandler handler) {
+    static const char* const builtIn[] = {"frames", "wait",       "wait-real",    "tap",
+                                          "tap-at", "clock",      "pause",        "resume",
+                                          "quit",   "screenshot", "expect-scene", "dump-tree"};
+    for (const char* b : builtIn)
+        if (name == b) throw std::invalid_argument("headless command \"" + name + "\" is built in");
+    if (!handler) throw std::invalid_argument("headless command \"" + name + "\" has no handler");
+    _commands[name] = std::move(handler);
 }
 
 HeadlessDriver::Result HeadlessDriver::RunScript(std::istream& script) {

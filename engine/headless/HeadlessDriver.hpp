@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,11 @@ public:
     void RunLine(const std::string& line);
     bool QuitRequested() const { return _quit; }
 
+    // Extra commands the program adds (the engine knows none of the game's). The handler gets the
+    // rest of the line and throws std::runtime_error to fail it. A built-in name cannot be taken.
+    using CommandHandler = std::function<void(const std::string& arguments)>;
+    void AddCommand(const std::string& name, CommandHandler handler);
+
     void RunFrames(long long frames);
     void WaitGame(double seconds);
     void WaitReal(double seconds);
@@ -55,6 +61,7 @@ private:
     std::ostream& _out;
     bool _quit = false;
     std::vector<std::function<void(std::ostream&)>> _dumpSections;
+    std::map<std::string, CommandHandler> _commands;
 };
 
 } // namespace Engine

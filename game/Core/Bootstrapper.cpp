@@ -1,11 +1,16 @@
 #include "Core/Bootstrapper.hpp"
+#include "Core/@System/Analytics/AnalyticsBootstrapper.hpp"
+#include "Core/@System/Analytics/AnalyticsLogger.hpp"
+#include "Core/@System/Analytics/AnalyticsSystem.hpp"
 #include "Core/@System/ConfigSystem.hpp"
 #include "Core/@System/DungeonSystem.hpp"
 #include "Core/@System/ForgeSystem.hpp"
 #include "Core/@System/GachaSystem.hpp"
 #include "Core/@System/MissionSystem.hpp"
+#include "Core/@System/NotificationSystem.hpp"
 #include "Core/@System/OfflineSystem.hpp"
 #include "Core/@System/RedDot/ReddotSystem.hpp"
+#include "Core/@System/RewardedAdSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/TimeSystem.hpp"
 #include "Core/FrameRateInitializer.hpp"
@@ -19,16 +24,17 @@
 
 namespace Brimhold {
 
-void Bootstrapper::ObtainSystems() {
+AnalyticsSystem& Bootstrapper::ObtainSystems() {
     // The start-up list, in its fixed order. Each Init pulls in what it uses, so most systems
     // exist by the time the list reaches them.
-    // Badges early, before any system that registers a path and any view that follows one.
+    SystemRegistry::Get<RewardedAdSystem>();
+    // Badges before any system that registers a path and any view that follows one.
     SystemRegistry::Get<ReddotSystem>();
-    // Missions must already listen when the day is checked, or a new day found at start-up would
-    // leave yesterday's daily counts standing. The analytics logger's Init pulls them in at this
-    // point of the list; until the logger exists they are obtained here.
-    SystemRegistry::Get<MissionSystem>();
-    // The day check runs before missions count today's login, so a new day resets them first.
+    SystemRegistry::Get<NotificationSystem>();
+    AnalyticsSystem& analytics = SystemRegistry::Get<AnalyticsSystem>();
+    // The logger pulls in missions (among others), so they already listen when the day is checked
+    // below: a new day found at start-up resets yesterday's daily counts before today's login counts.
+    SystemRegistry::Get<AnalyticsLogger>();
     SystemRegistry::Get<TimeSystem>().CheckDailyReset();
     // One login per launch.
     SystemRegistry::Get<MissionSystem>().AddCount(Enums::EMissionType::LoginDaily, 1);
@@ -38,6 +44,7 @@ void Bootstrapper::ObtainSystems() {
     // Last, so every listener obtained above (missions, unlocks, later the analytics logger)
     // hears a level-up whose timer ran out while the game was closed.
     SystemRegistry::Get<ForgeSystem>().RaiseLevelUpsFoundAtStart();
+    return analytics;
 }
 
 Engine::Task<void> Bootstrapper::InitializeSocialAsync() {
@@ -65,10 +72,11 @@ void Bootstrapper::CheckContent() {
 
 Engine::Task<void> Bootstrapper::InitAsync() {
     CheckContent();
-    ObtainSystems();
+    AnalyticsSystem& analytics = ObtainSystems();
     if (Engine::Application::HasCurrent()) Engine::Application::Current().SetKeepAwake(true);
     FrameRateInitializer::Initialize();
     std::vector<Engine::Task<void>> starts;
+    starts.push_back(AnalyticsBootstrapper::InitializeAsync(analytics));
     starts.push_back(InitializeSocialAsync());
     co_await Engine::WhenAll(std::move(starts));
 }

@@ -3,6 +3,8 @@
 
 namespace Brimhold {
 
+class AnalyticsSystem;
+
 // The start-up sequence, run once by the splash screen.
 class Bootstrapper {
 public:
@@ -13,7 +15,8 @@ public:
 private:
     Engine::Task<void> InitializeSocialAsync();
     void CheckContent();
-    void ObtainSystems();
+    // Returns the analytics system for the start-up step that follows.
+    AnalyticsSystem& ObtainSystems();
 };
 
 } // namespace Brimhold

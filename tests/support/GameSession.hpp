@@ -3,6 +3,7 @@
 #include "Core/GameHost.hpp"
 #include "app/Application.hpp"
 #include "headless/HeadlessDriver.hpp"
+#include "platform/PlatformServices.hpp"
 #include <memory>
 #include <sstream>
 #include <string>
@@ -20,9 +21,12 @@ public:
         config.assetsRoot = BRIMHOLD_ASSETS_DIR;
         config.dataDir = dataDir;
         _app = std::make_unique<Engine::Application>(config);
+        // The phone-service stand-ins, as the program makes them.
+        _services = std::make_unique<Engine::PlatformServices>(dataDir, false);
         Brimhold::GameHost::Start(*_app, {dataDir, 1234});
         _driver = std::make_unique<Engine::HeadlessDriver>(*_app, _out);
         _driver->AddDumpSection(Brimhold::UISystem::DumpOpenScreens);
+        _driver->AddCommand("ad", [this](const std::string& args) { _services->Ads().RunScriptCommand(args); });
     }
 
     // Runs script lines; returns the driver's result (ok, failing line, error).
@@ -42,6 +46,7 @@ private:
     std::filesystem::path _dataDir;
     std::ostringstream _out;
     std::unique_ptr<Engine::Application> _app;
+    std::unique_ptr<Engine::PlatformServices> _services;
     std::unique_ptr<Engine::HeadlessDriver> _driver;
 };
 

@@ -89,6 +89,8 @@ public:
     void SetBackend(std::unique_ptr<ISaveBackend> backend);
     // Forgets every record and deletes the save folder; nothing is written afterwards.
     void DeleteAll();
+    // True once DeleteAll ran: the progress of this process is gone.
+    bool IsDeleted() const { return _deleted; }
 
     bool IsDirty(const std::string& key) const;
     // How the last LoadData of the key ended; Missing when it never ran.
