@@ -5,6 +5,7 @@
 #include "Core/@System/MissionSystem.hpp"
 #include "Core/@System/OfflineSystem.hpp"
 #include "Core/@System/RedDot/ReddotSystem.hpp"
+#include "Core/@System/StageSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/TimeSystem.hpp"
 #include "Core/FrameRateInitializer.hpp"
@@ -27,6 +28,8 @@ void Bootstrapper::ObtainSystems() {
     // leave yesterday's daily counts standing. The analytics logger's Init pulls them in at this
     // point of the list; until the logger exists they are obtained here.
     SystemRegistry::Get<MissionSystem>();
+    // The logger pulls in the stage loop here too; its Init starts the first wave.
+    SystemRegistry::Get<StageSystem>();
     // The day check runs before missions count today's login, so a new day resets them first.
     SystemRegistry::Get<TimeSystem>().CheckDailyReset();
     // One login per launch.
