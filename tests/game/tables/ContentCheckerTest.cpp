@@ -252,11 +252,70 @@ public:
         fs::create_directories(file.parent_path());
         std::ofstream(file) << "x";
     }
+    // The shipped rig at that resource path, optionally edited as text on the way.
+    void CopyRig(const std::string& resourcePath,
+                 const std::function<void(std::string&)>& edit = nullptr) const {
+        std::ifstream in(fs::path(BRIMHOLD_SOURCE_DIR) / "assets" / (resourcePath + ".json"));
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (edit) edit(text);
+        const fs::path file = _root / (resourcePath + ".json");
+        fs::create_directories(file.parent_path());
+        std::ofstream(file) << text;
+    }
     const fs::path& Root() const { return _root; }
 
 private:
     fs::path _root;
 };
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
+    for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// Removes the clip named `name` from a rig's text.
+void DropClip(std::string& text, const std::string& name) {
+    auto doc = Json::parse(text);
+    auto& clips = doc["clips"];
+    for (std::size_t i = 0; i < clips.size(); ++i)
+        if (clips[i]["name"] == name) clips.erase(i--);
+    text = doc.dump();
+}
+
+TEST(ContentChecker, RigsHaveTheClipsEventsAndBonesTheViewsRead) {
+    struct Case {
+        const char* rig;
+        std::function<void(std::string&)> edit;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"Rigs/Enemy/RustBeetle", [](std::string& t) { DropClip(t, "die"); },
+         "EnemyTable row 5002 EnemyPrefab: the rig \"Rigs/Enemy/RustBeetle\" has no clip \"die\""},
+        {"Rigs/Unit/CinderImp", [](std::string& t) { ReplaceAll(t, "\"fire\"", "\"fired\""); },
+         "the rig \"Rigs/Unit/CinderImp\" clip \"attack\" has no \"fire\" event"},
+        {"Rigs/Hero", [](std::string& t) { DropClip(t, "attack_1"); },
+         "HeroView rig: the rig \"Rigs/Hero\" has no clip \"attack_1\""},
+        {"Rigs/Enemy/SlagSlime", [](std::string& t) { ReplaceAll(t, "\"weapon\"", "\"claw\""); },
+         "the rig \"Rigs/Enemy/SlagSlime\" has no bone \"weapon\""},
+        {"Rigs/Enemy/CinderBat",
+         [](std::string& t) { ReplaceAll(t, "\"parent\": \"root\"", "\"parent\": \"body\""); },
+         "the rig \"Rigs/Enemy/CinderBat\" does not load: "},
+    };
+    SpriteFolder folder;
+    for (const auto& entry :
+         fs::recursive_directory_iterator(fs::path(BRIMHOLD_SOURCE_DIR) / "assets" / "Rigs")) {
+        if (!entry.is_regular_file()) continue;
+        auto relative = fs::relative(entry.path(), fs::path(BRIMHOLD_SOURCE_DIR) / "assets");
+        folder.CopyRig(relative.replace_extension().generic_string());
+    }
+    EXPECT_EQ(Errors(ContentChecker(ContentSet(Shipped(), folder.Root())).Check()).find("rig"),
+              std::string::npos);
+    for (const auto& c : cases) folder.CopyRig(c.rig, c.edit);
+    const std::string errors = Errors(ContentChecker(ContentSet(Shipped(), folder.Root())).Check());
+    for (const auto& c : cases)
+        EXPECT_NE(errors.find(c.error), std::string::npos) << c.error << "\n" << errors;
+    EXPECT_NE(errors.find("cycle"), std::string::npos) << errors;
+}
 
 TEST(ContentChecker, ResourceFilesAreCheckedOnceAnyOfTheirKindExists) {
     SpriteFolder folder;
@@ -268,7 +327,7 @@ TEST(ContentChecker, ResourceFilesAreCheckedOnceAnyOfTheirKindExists) {
         EXPECT_NE(report.ToString().find("no rig file exists"), std::string::npos) << report.ToString();
     }
     folder.Touch("Sprites/UIs/Icon/Currency/Gold", ".png");
-    folder.Touch("Rigs/Enemy/SootSprite", ".json");
+    folder.CopyRig("Rigs/Enemy/SootSprite");
     const ContentSet set(Shipped(), folder.Root());
     const auto report = ContentChecker(set).Check();
     const std::string errors = Errors(report);

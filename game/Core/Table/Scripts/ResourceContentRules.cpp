@@ -2,6 +2,7 @@
 #include "Common/Enums/EEquipmentSlotType.hpp"
 #include "Common/Enums/ERarityType.hpp"
 #include "Common/Enums/EnumRange.hpp"
+#include "Core/Table/Scripts/RigContentRules.hpp"
 #include "Core/Table/Tables/CurrencyTable.hpp"
 #include "Core/Table/Tables/EnemyTable.hpp"
 #include "Core/Table/Tables/EntitySkillTable.hpp"
@@ -64,6 +65,7 @@ void CollectTables(const ContentSet& set, std::vector<Reference>& out) {
     }
     for (const auto& r : set.Get<EnemyTable>().DataList())
         if (r) Add(out, Kind::Rig, r->EnemyPrefab(), Row("EnemyTable", r->Id(), "EnemyPrefab"));
+    Add(out, Kind::Rig, RigContentRules::HeroRigPath, "HeroView rig");
     for (const auto& r : set.Get<StageTable>().DataList()) {
         if (!r) continue;
         Add(out, Kind::Sprite, r->StageImage(), Row("StageTable", r->Id(), "StageImage"));
@@ -153,7 +155,9 @@ void ResourceContentRules::Check(const ContentSet& set, ContentReport& report,
     if (set.Root().empty()) {
         report.Note("no asset folder given: resource files were not looked for");
     } else {
-        for (const auto& info : FileKinds) CheckFiles(set, references, info.Type, report);
+        for (const auto& info : FileKinds)
+            if (CheckFiles(set, references, info.Type, report) && info.Type == Kind::Rig)
+                RigContentRules::Check(set, references, report);
     }
     int templateCount = 0;
     for (const auto& ref : references) {
@@ -167,19 +171,19 @@ void ResourceContentRules::Check(const ContentSet& set, ContentReport& report,
                     " template paths are registered by code and were not checked here");
 }
 
-void ResourceContentRules::CheckFiles(const ContentSet& set, const std::vector<Reference>& references,
+bool ResourceContentRules::CheckFiles(const ContentSet& set, const std::vector<Reference>& references,
                                       Kind kind, ContentReport& report) {
     const KindInfo* info = nullptr;
     for (const auto& candidate : FileKinds)
         if (candidate.Type == kind) info = &candidate;
     int count = 0;
     for (const auto& ref : references) count += ref.Type == kind;
-    if (count == 0) return;
+    if (count == 0) return false;
     if (!FolderHasFile(set.Root() / info->Folder, *info)) {
         report.Note("no " + std::string(KindName(kind)) + " file exists under " +
                     (set.Root() / info->Folder).string() + " yet: " + std::to_string(count) + " " +
                     std::string(KindName(kind)) + " paths were not checked");
-        return;
+        return false;
     }
     const Engine::Assets assets(set.Root());
     auto exists = [&](const std::string& path) {
@@ -191,6 +195,7 @@ void ResourceContentRules::CheckFiles(const ContentSet& set, const std::vector<R
         if (ref.Type == kind && Engine::Assets::IsValidResourcePath(ref.Path) && !exists(ref.Path))
             report.Error(ref.Where + ": the " + std::string(KindName(kind)) + " \"" + ref.Path +
                          "\" does not exist");
+    return true;
 }
 
 } // namespace Brimhold

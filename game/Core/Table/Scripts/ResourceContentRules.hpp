@@ -32,7 +32,8 @@ public:
     static std::string_view KindName(Kind kind);
 
 private:
-    static void CheckFiles(const ContentSet& set, const std::vector<Reference>& references, Kind kind,
+    // Whether the files of that kind were looked for (false: none of its kind exists yet).
+    static bool CheckFiles(const ContentSet& set, const std::vector<Reference>& references, Kind kind,
                            ContentReport& report);
 };
 
