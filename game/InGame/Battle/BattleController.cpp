@@ -5,6 +5,7 @@
 #include "Common/Utils/RandomUtil.hpp"
 #include "Common/Utils/TargetingUtil.hpp"
 #include "Core/@System/CurrencySystem.hpp"
+#include "Core/@System/EquipmentSystem.hpp"
 #include "Core/@System/LoadoutSystem.hpp"
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Core/@System/SkillSystem.hpp"
@@ -15,8 +16,10 @@
 #include "Core/@System/UnlockSystem.hpp"
 #include "Core/Table/Data/EnemyData.hpp"
 #include "Core/Table/Data/EntitySkillData.hpp"
+#include "Core/Table/Data/UnitData.hpp"
 #include "Core/Table/Scripts/TableSystem.hpp"
 #include "Core/Table/Tables/TargetingPresetTable.hpp"
+#include "InGame/Battle/BattleRig.hpp"
 #include "InGame/Battle/Effects/EffectBase.hpp"
 #include "InGame/Battle/Effects/EffectFactory.hpp"
 #include "InGame/Battle/EnemyEntity.hpp"
@@ -28,7 +31,11 @@
 #include "InGame/Battle/Skills/SkillBase.hpp"
 #include "InGame/Battle/StatModifier.hpp"
 #include "Models/RuntimeData/RuntimeEntitySkillData.hpp"
+#include "Models/RuntimeData/RuntimeEquipmentData.hpp"
+#include "Models/RuntimeData/RuntimeUnitData.hpp"
 #include "Models/StaticData/SpawnPointConfig.hpp"
+#include "anim/RigLibrary.hpp"
+#include "app/Application.hpp"
 #include "app/Time.hpp"
 #include "platform/Log.hpp"
 #include <algorithm>
@@ -82,6 +89,9 @@ void BattleController::Bind(IBattleLoop& loop, bool stageLoop) {
     Unbind();
     _loop = &loop;
     _isStageLoop = stageLoop;
+    if (!_rigLibrary && Engine::Application::HasCurrent())
+        _rigLibrary =
+            std::make_unique<Engine::RigLibrary>(Engine::Application::Current().Config().assetsRoot);
     Engine::Time::SetTimeScale(stageLoop ? SystemRegistry::Get<StageSystem>().Speed() : 1.0f);
     SubscribeLoop();
     SpawnHero();
@@ -160,6 +170,7 @@ void BattleController::OnStageTick(float dt) {
     TickEnemies(dt);
     _projectiles->Tick(dt);
     RemoveFinished();
+    AdvanceRigs(dt);
     if (_presenter) _presenter->Tick(dt);
 }
 
@@ -193,6 +204,8 @@ void BattleController::TickEnemy(EnemyEntity& e, float dt) {
         TickKnockback(e, dt);
     else if (e.CanAct() && !acted)
         Move(e, dt);
+    if (acted)
+        if (BattleRig* rig = RigOf(&e)) rig->PlayMove(false);
 }
 
 void BattleController::RemoveFinished() {
@@ -310,6 +323,69 @@ void BattleController::Move(EnemyEntity& e, float dt) {
     const Engine::Vec2 next = _loop->MoveStrategy().ComputeNextPos(e, current, hero, dt);
     if (std::fabs(next.x - current.x) > 1e-4f) e.NotifyMove(next.x < current.x ? -1 : 1);
     _world.SetPosition(it->second, next);
+    if (auto rig = _rigs.find(&e); rig != _rigs.end()) rig->second->PlayMove(true);
+}
+
+// ---- rigs ----------------------------------------------------------------------------------
+
+BattleRig* BattleController::AttachRig(const void* owner, std::string_view path, std::string attackClip) {
+    _rigs.erase(owner);
+    if (!_rigLibrary) return nullptr;
+    auto rig = BattleRig::Load(*_rigLibrary, path, std::move(attackClip));
+    if (!rig) return nullptr;
+    BattleRig* raw = rig.get();
+    _rigs[owner] = std::move(rig);
+    return raw;
+}
+
+std::string BattleController::HeroAttackClip() {
+    int instanceId = -1;
+    if (!SystemRegistry::Get<LoadoutSystem>().TryGet(Enums::EEquipmentSlotType::Weapon, instanceId))
+        return "attack_0";
+    const auto item = SystemRegistry::Get<EquipmentSystem>().Get(instanceId);
+    return "attack_" + std::to_string(item ? item->Id() % 10 : 0);
+}
+
+void BattleController::AttachHeroRig() {
+    BattleRig* rig = AttachRig(_hero.get(), "Rigs/Hero", HeroAttackClip());
+    if (!rig) return;
+    HeroEntity* hero = _hero.get();
+    hero->BaseWindupTimeProvider = [rig] { return rig->WindupTime(); };
+    hero->MuzzleProvider = [rig, hero] { return rig->Muzzle(hero->Position()); };
+    hero->HitPointProvider = [rig, hero] { return rig->HitPoint(hero->Position()); };
+    hero->OnAttack.Subscribe([rig](const RuntimeEntitySkillData&) { rig->PlayAttack(); });
+    // The clip follows the equipped weapon.
+    auto& loadout = SystemRegistry::Get<LoadoutSystem>();
+    const auto token = loadout.OnAnySlotChanged.Subscribe([rig] { rig->SetAttackClip(HeroAttackClip()); });
+    _unsubscribe.push_back([&loadout, token] { loadout.OnAnySlotChanged.Unsubscribe(token); });
+}
+
+void BattleController::AttachUnitRig(MinionEntity& unit) {
+    if (!unit.Data()) return;
+    BattleRig* rig = AttachRig(&unit, unit.Data()->Data().UnitPrefab(), "attack");
+    if (!rig) return;
+    unit.BaseWindupTimeProvider = [rig] { return rig->WindupTime(); };
+    unit.MuzzleProvider = [rig, &unit] { return rig->Muzzle(unit.Position()); };
+    unit.OnAttack.Subscribe([rig](const RuntimeEntitySkillData&) { rig->PlayAttack(); });
+}
+
+void BattleController::AttachEnemyRig(EnemyEntity& e) {
+    BattleRig* rig = AttachRig(&e, e.Data().Data().EnemyPrefab(), "attack");
+    if (!rig) return;
+    e.BaseWindupTimeProvider = [rig] { return rig->WindupTime(); };
+    e.MuzzleProvider = [rig, &e] { return rig->Muzzle(e.Position()); };
+    e.HitPointProvider = [rig, &e] { return rig->HitPoint(e.Position()); };
+    e.OnAttack.Subscribe([rig](const RuntimeEntitySkillData&) { rig->PlayAttack(); });
+    e.OnMove.Subscribe([rig](int facing) { rig->SetFacing(facing); });
+}
+
+void BattleController::AdvanceRigs(float dt) {
+    for (auto& [owner, rig] : _rigs) rig->Update(dt);
+}
+
+BattleRig* BattleController::RigOf(const void* owner) const {
+    const auto it = _rigs.find(owner);
+    return it == _rigs.end() ? nullptr : it->second.get();
 }
 
 // ---- hits ----------------------------------------------------------------------------------
@@ -388,6 +464,7 @@ void BattleController::SpawnHero() {
         _heroBody = _world.CreateCircle(_heroSpawnPos, HeroRadius, HeroMask, _hero->InstanceId());
         _targetsById[_hero->InstanceId()] = _hero.get();
         _hero->PositionProvider = [this] { return _world.GetPosition(_heroBody); };
+        AttachHeroRig();
         if (_presenter) _presenter->HeroSpawned(*_hero);
     }
     AddHeroRangeTerm();
@@ -445,6 +522,7 @@ void BattleController::SpawnUnit(int unitId, Engine::Vec2 position) {
     const Engine::BodyHandle body = _world.CreateCircle(position, UnitRadius, UnitMask, unit->InstanceId());
     _unitBodies[unit.get()] = body;
     unit->PositionProvider = [this, body] { return _world.GetPosition(body); };
+    AttachUnitRig(*unit);
     _unitList.push_back(unit.get());
     _units.push_back(std::move(unit));
     if (_presenter) _presenter->UnitSpawned(*_units.back());
@@ -454,7 +532,10 @@ void BattleController::RespawnUnits() {
     if (_presenter) _presenter->UnitsCleared();
     for (auto& [unit, body] : _unitBodies) _world.DestroyBody(body);
     _unitBodies.clear();
-    for (auto& unit : _units) _retiredUnits.push_back(std::move(unit));
+    for (auto& unit : _units) {
+        _rigs.erase(unit.get());
+        _retiredUnits.push_back(std::move(unit));
+    }
     _units.clear();
     _unitList.clear();
     SpawnUnits();
@@ -492,6 +573,7 @@ void BattleController::SpawnEnemy(int enemyId, Engine::Vec2 position) {
     _enemyBodies[&e] = body;
     _targetsById[e.InstanceId()] = &e;
     e.PositionProvider = [this, body] { return _world.GetPosition(body); };
+    AttachEnemyRig(e);
     if (_presenter) _presenter->EnemySpawned(e);
     if (e.Data().Data().Type() != EEnemyType::normal) {
         _bossView = HandleOf(&e);
@@ -511,6 +593,7 @@ void BattleController::DestroyEnemyBody(EnemyEntity& e) {
 
 void BattleController::ReleaseEnemy(EnemyEntity& e) {
     if (_presenter) _presenter->EnemyDespawned(e);
+    _rigs.erase(&e);
     e.ResetForPool();
     _enemyPool.push_back(&e);
 }
@@ -593,6 +676,7 @@ void BattleController::AdvanceBossFocus(float unscaledDt) {
     if (boss && _focus.Intro && _focus.Attacks <= 1 &&
         _focus.Elapsed >=
             _bossFocusZoomDuration + _bossIntroAttackInterval * static_cast<float>(_focus.Attacks)) {
+        if (BattleRig* rig = RigOf(boss)) rig->PlayAttack();
         if (_presenter) _presenter->PlayIntroAttack(*boss);
         ++_focus.Attacks;
     }

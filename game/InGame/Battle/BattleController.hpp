@@ -14,8 +14,13 @@
 #include <unordered_map>
 #include <vector>
 
+namespace Engine {
+class RigLibrary;
+}
+
 namespace Brimhold {
 
+class BattleRig;
 class EnemyEntity;
 class HeroEntity;
 class IBattleAttacker;
@@ -72,6 +77,8 @@ public:
     BattleScheduler& Series() { return _series; }
     const EnemyEntity* BossIntroEnemy() const;
     double GameClock() const { return _gameClock; }
+    // The posed rig of the hero, a unit or an enemy; null without a rig asset.
+    BattleRig* RigOf(const void* owner) const;
 
     // Checked references between entities.
     EntityHandle HandleOf(const IBattleTarget* target) const;
@@ -155,6 +162,13 @@ private:
     static int UnitPlacement(int unlocked, int slot);
     int UnlockedUnitSlots() const;
     void ClearRecordTargets();
+    // Rigs: posed by the model, so wind-ups and muzzles match headless and window.
+    BattleRig* AttachRig(const void* owner, std::string_view path, std::string attackClip);
+    void AttachHeroRig();
+    void AttachEnemyRig(EnemyEntity& e);
+    void AttachUnitRig(MinionEntity& unit);
+    static std::string HeroAttackClip();
+    void AdvanceRigs(float dt);
 
     Engine::PhysicsWorld _world;
     IBattleLoop* _loop = nullptr;
@@ -191,6 +205,8 @@ private:
     EntityHandle _bossView;
     double _gameClock = 0.0;
 
+    std::unique_ptr<Engine::RigLibrary> _rigLibrary;
+    std::unordered_map<const void*, std::unique_ptr<BattleRig>> _rigs;
     std::vector<int> _overlapIds;
     std::vector<IBattleTarget*> _candidates;
     std::vector<std::function<void()>> _unsubscribe;
