@@ -24,7 +24,10 @@ inline const std::int64_t Start = ProgressTests::UtcTicks(2025, 6, 1, 10);
 class FakeLoop : public Brimhold::IBattleLoop {
 public:
     Brimhold::StraightMoveStrategy Straight;
-    Brimhold::StatModifier Factors{[](Brimhold::Enums::EStatType) { return 1.0f; }};
+    // As on the stage: every factor 1, and no knockback resistance added to the rows'.
+    Brimhold::StatModifier Factors{[](Brimhold::Enums::EStatType s) {
+        return s == Brimhold::Enums::EStatType::KnockbackRegistance ? 0.0f : 1.0f;
+    }};
     int Spawned = 0;
     int HeroDeaths = 0;
     std::vector<Brimhold::Enums::EEnemyType> Killed;
