@@ -32,14 +32,10 @@ void BuildBattleBackdrop(Engine::Node& sceneRoot, const char* canvasName, const 
 // The battle world; headless it runs without views.
 void BuildBattle(Engine::Node& sceneRoot) {
     Engine::Node& battle = sceneRoot.AddChild("Battle");
-    BattleController* controller = nullptr;
-    if (!Engine::Application::HasCurrent() || !Engine::Application::Current().IsHeadless()) {
-        auto& presenter = battle.AddComponent<BattleSpritePresenter>();
-        controller = &battle.AddComponent<BattleController>();
-        controller->SetPresenter(&presenter);
-    } else {
-        controller = &battle.AddComponent<BattleController>();
-    }
+    IBattlePresenter* presenter = nullptr;
+    if (!Engine::Application::HasCurrent() || !Engine::Application::Current().IsHeadless())
+        presenter = &battle.AddComponent<BattleSpritePresenter>();
+    battle.AddComponent<BattleController>(presenter);
     Engine::Node& hud = Engine::UiBuilder::Canvas(sceneRoot, "Canvas", 10);
     hud.AddChild("StageHUD").AddComponent<UI::StageHUD>();
 }

@@ -27,7 +27,8 @@ std::string FigureSprite(const std::string& prefab, const char* folder) {
 }
 } // namespace
 
-Engine::Node& BattleSpritePresenter::TakeNode(const std::string& spritePath, int order) {
+Engine::Node& BattleSpritePresenter::TakeNode(const std::string& spritePath, int order,
+                                              Engine::Vec2 position) {
     Engine::Node* node;
     if (!_idle.empty()) {
         node = _idle.back();
@@ -40,6 +41,7 @@ Engine::Node& BattleSpritePresenter::TakeNode(const std::string& spritePath, int
     renderer->SetSprite(SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(spritePath));
     renderer->SetOrderInLayer(order);
     node->SetLocalRotation(0.0f);
+    node->SetPosition(position);
     node->SetActive(true);
     return *node;
 }
@@ -52,13 +54,13 @@ void BattleSpritePresenter::ReleaseNode(Engine::Node* node) {
 
 void BattleSpritePresenter::HeroSpawned(HeroEntity& hero) {
     _hero = &hero;
-    _heroNode = &TakeNode("Sprites/InGame/Hero", 10);
+    _heroNode = &TakeNode("Sprites/InGame/Hero", 10, hero.Position());
 }
 
 void BattleSpritePresenter::UnitSpawned(MinionEntity& unit) {
     const std::string path =
         unit.Data() ? FigureSprite(unit.Data()->Data().UnitPrefab(), "Unit") : std::string();
-    _units.emplace_back(&unit, &TakeNode(path, 9));
+    _units.emplace_back(&unit, &TakeNode(path, 9, unit.Position()));
 }
 
 void BattleSpritePresenter::UnitsCleared() {
@@ -67,7 +69,8 @@ void BattleSpritePresenter::UnitsCleared() {
 }
 
 void BattleSpritePresenter::EnemySpawned(EnemyEntity& enemy) {
-    _enemies[&enemy] = &TakeNode(FigureSprite(enemy.Data().Data().EnemyPrefab(), "Enemy"), 5);
+    _enemies[&enemy] =
+        &TakeNode(FigureSprite(enemy.Data().Data().EnemyPrefab(), "Enemy"), 5, enemy.Position());
 }
 
 void BattleSpritePresenter::EnemyDespawned(EnemyEntity& enemy) {
@@ -80,7 +83,7 @@ void BattleSpritePresenter::EnemyDespawned(EnemyEntity& enemy) {
 void BattleSpritePresenter::ProjectileSpawned(ProjectileEntity& projectile, std::string_view,
                                               std::string_view) {
     if (!projectile.Data) return;
-    _projectiles[&projectile] = &TakeNode(projectile.Data->SpriteImage(), 20);
+    _projectiles[&projectile] = &TakeNode(projectile.Data->SpriteImage(), 20, projectile.Position);
     projectile.OnRetired.Subscribe([this, p = &projectile] {
         if (auto it = _projectiles.find(p); it != _projectiles.end()) {
             ReleaseNode(it->second);

@@ -31,7 +31,7 @@ public:
     void Tick(float dt) override;
 
 private:
-    Engine::Node& TakeNode(const std::string& spritePath, int order);
+    Engine::Node& TakeNode(const std::string& spritePath, int order, Engine::Vec2 position);
     void ReleaseNode(Engine::Node* node);
 
     HeroEntity* _hero = nullptr;

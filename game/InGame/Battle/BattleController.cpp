@@ -65,9 +65,11 @@ std::uint32_t NextWorldSerial() {
 std::string FormatSkillError(const char* text, int id) { return std::string(text) + std::to_string(id); }
 } // namespace
 
-BattleController::BattleController()
+BattleController::BattleController(IBattlePresenter* presenter)
     : _world(Engine::Time::FixedDeltaTime() > 0.0f ? Engine::Time::FixedDeltaTime() : 1.0f / 60.0f),
-      _serial(NextWorldSerial()), _projectiles(std::make_unique<ProjectileSystem>(*this)) {}
+      _serial(NextWorldSerial()), _projectiles(std::make_unique<ProjectileSystem>(*this)) {
+    _presenter = presenter;
+}
 
 BattleController::~BattleController() {
     Unbind();

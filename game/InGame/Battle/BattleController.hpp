@@ -51,7 +51,8 @@ public:
     std::string _vfxEnemyDie = "Prefabs/VFXs/EnemyDie";
     std::string _vfxEggDrop = "Prefabs/VFXs/EggDrop";
 
-    BattleController();
+    // The presenter is given here: the component may be enabled (and spawn the hero) as it is added.
+    explicit BattleController(IBattlePresenter* presenter = nullptr);
     ~BattleController() override;
 
     // Views attach here; null (headless) means none.
