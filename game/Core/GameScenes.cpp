@@ -1,8 +1,12 @@
 #include "Core/GameScenes.hpp"
 #include "Core/@System/ResourceSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
+#include "InGame/Battle/BattleController.hpp"
+#include "InGame/BattleSpritePresenter.hpp"
 #include "InGame/CameraResolutionAdapter.hpp"
 #include "UIs/Scene/SplashScene.hpp"
+#include "UIs/Scene/StageHUD.hpp"
+#include "app/Application.hpp"
 #include "render/Camera2D.hpp"
 #include "render/Sprite.hpp"
 #include "scene/SceneManager.hpp"
@@ -25,12 +29,23 @@ void BuildBattleBackdrop(Engine::Node& sceneRoot, const char* canvasName, const 
         ui.Image("IMG_Background", Engine::UiRect::Fill(), Engine::Color::Rgb255(40, 60, 48));
 }
 
+// The battle world; headless it runs without views.
+void BuildBattle(Engine::Node& sceneRoot) {
+    Engine::Node& battle = sceneRoot.AddChild("Battle");
+    IBattlePresenter* presenter = nullptr;
+    if (!Engine::Application::HasCurrent() || !Engine::Application::Current().IsHeadless())
+        presenter = &battle.AddComponent<BattleSpritePresenter>();
+    battle.AddComponent<BattleController>(presenter);
+    Engine::Node& hud = Engine::UiBuilder::Canvas(sceneRoot, "Canvas", 10);
+    hud.AddChild("StageHUD").AddComponent<UI::StageHUD>();
+}
 } // namespace
 
 void GameScenes::Register(Engine::SceneManager& scenes) {
     scenes.Register(Splash, [](Engine::Node& root) { UI::SplashScene::Build(root); });
     scenes.Register(InGame, [](Engine::Node& root) {
         BuildBattleBackdrop(root, "Background", "Sprites/InGame/Background_Stage");
+        BuildBattle(root);
     });
     scenes.Register(Dungeon, [](Engine::Node& root) {
         BuildBattleBackdrop(root, "Background", "Sprites/InGame/Background_Dungeon_00");

@@ -4,12 +4,15 @@
 #include "Core/@System/GachaSystem.hpp"
 #include "Core/@System/LoadoutSystem.hpp"
 #include "Core/@System/RedDot/ReddotSystem.hpp"
+#include "Core/@System/StageSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/TimeSystem.hpp"
 #include "Core/@System/UnlockSystem.hpp"
+#include "Core/Table/Data/EnemyData.hpp"
 #include "Core/Table/Scripts/TableSystem.hpp"
 #include "Core/Table/Tables/DailyMissionTable.hpp"
 #include "Core/Table/Tables/GuideMissionTable.hpp"
+#include "InGame/Battle/EnemyEntity.hpp"
 #include "platform/Log.hpp"
 #include <algorithm>
 #include <cmath>
@@ -295,6 +298,7 @@ void MissionSystem::SubscribeSources() {
     SubscribeDungeons();
     SubscribeDraws();
     SubscribeUnlocks();
+    SubscribeStage();
     SubscribeDayChange();
 }
 
@@ -322,6 +326,13 @@ void MissionSystem::SubscribeDraws() {
     GachaSystem& gacha = SystemRegistry::Get<GachaSystem>();
     gacha.OnSkillDrawn.Subscribe([this](int count) { HandleSkillDrawn(count); });
     gacha.OnUnitDrawn.Subscribe([this](int count) { HandleUnitDrawn(count); });
+}
+
+void MissionSystem::SubscribeStage() {
+    StageSystem& stage = SystemRegistry::Get<StageSystem>();
+    stage.OnEnemyKilled.Subscribe([this](EnemyEntity& e) { HandleEnemyKilled(e.Data().Data().Type()); });
+    stage.OnWaveEnded.Subscribe([this](int wave, bool success) { HandleWaveEnded(wave, success); });
+    stage.OnStageEnded.Subscribe([this] { HandleStageEnded(); });
 }
 
 void MissionSystem::SubscribeUnlocks() {

@@ -113,6 +113,7 @@ private:
     void SubscribeDungeons();
     void SubscribeDraws();
     void SubscribeUnlocks();
+    void SubscribeStage();
     void SubscribeDayChange();
 
     // The scope's entry of the type, appended with count 0 on first use.

@@ -5,6 +5,7 @@
 #include "Core/Table/Scripts/TableSystem.hpp"
 #include "Core/Table/Tables/SkillTable.hpp"
 #include "Core/Table/Tables/SkillUpgradeTable.hpp"
+#include "InGame/Battle/SkillFactory.hpp"
 #include "Models/RuntimeData/RuntimeSkillData.hpp"
 #include "platform/Log.hpp"
 #include <limits>
@@ -174,6 +175,10 @@ void SkillSystem::EvaluateRedDots() {
         }
     }
     redDots.SetLeafValue(UpgradePath, HasAnyUpgradable() ? 1 : 0);
+}
+
+std::shared_ptr<SkillBase> SkillSystem::GetSkillInstance(RuntimeEntitySkillData& skill) {
+    return SkillFactory::Create(skill);
 }
 
 } // namespace Brimhold

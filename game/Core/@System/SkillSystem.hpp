@@ -13,6 +13,7 @@
 namespace Brimhold {
 
 class RuntimeSkillData;
+class SkillBase;
 class SkillData;
 class SkillUpgradeData;
 
@@ -48,6 +49,8 @@ public:
 
     // A new attack record for an entity-skill id with these live providers (never shared).
     static std::shared_ptr<RuntimeEntitySkillData> Get(int id, RuntimeEntitySkillData::RuntimeStatData stat);
+    // The skill factory: a new behaviour object bound to the record, chosen by its id.
+    static std::shared_ptr<SkillBase> GetSkillInstance(RuntimeEntitySkillData& skill);
 
     static std::string InventoryRedDotPath(int id);
     static std::string UpgradeRedDotPath() { return UpgradePath; }

@@ -1,6 +1,7 @@
 #include "Core/@System/UnlockSystem.hpp"
 #include "Core/@System/ForgeSystem.hpp"
 #include "Core/@System/LoadoutSystem.hpp"
+#include "Core/@System/StageSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/Table/Scripts/TableSystem.hpp"
 #include "Core/Table/Tables/ContentsUnlockTable.hpp"
@@ -87,6 +88,9 @@ void UnlockSystem::HandleWaveStarted(int stageLevel, int waveIndex) {
 }
 
 void UnlockSystem::HandleCombatPowerChanged(float /*previous*/, float current) {
+    // The stage loop started its first wave before anyone listened.
+    const auto& stage = SystemRegistry::Get<StageSystem>();
+    RaiseProgress(EContentsCondition::Stage, StagePosition(stage.Level(), stage.WaveIndex()));
     RaiseProgress(EContentsCondition::CombatPower, Truncate(current));
     Evaluate(EContentsCondition::CombatPower);
 }
@@ -112,6 +116,8 @@ void UnlockSystem::SubscribeSources() {
     auto& forge = SystemRegistry::Get<ForgeSystem>();
     forge.OnForged.Subscribe([this](int amount) { HandleForged(amount); });
     forge.OnLevelUp.Subscribe([this](int level) { HandleForgeLevelUp(level); });
+    auto& stage = SystemRegistry::Get<StageSystem>();
+    stage.OnWaveStarted.Subscribe([this, &stage] { HandleWaveStarted(stage.Level(), stage.WaveIndex()); });
     SystemRegistry::Get<LoadoutSystem>().OnCombatPowerChanged.Subscribe(
         [this](float previous, float current) { HandleCombatPowerChanged(previous, current); });
 }

@@ -1,11 +1,12 @@
 #pragma once
+#include "InGame/Battle/EntityHandle.hpp"
 #include <functional>
 #include <memory>
 
 namespace Brimhold {
 
 class EntitySkillData;
-class IBattleTarget;
+class SkillBase;
 
 // The attack record of one attacker (hero, skill, unit or enemy): its attack row, the live
 // providers of its numbers and the attack cycle's state. Every attacker gets its own record.
@@ -28,11 +29,15 @@ public:
     const EntitySkillData* Data() const { return _data; }
     const RuntimeStatData& Stat() const { return _stat; }
 
-    // Attack-cycle state, owned and changed by the battle. The battle clears Target when the
-    // target leaves the field.
+    // Attack-cycle state, owned and changed by the battle. The record outlives battle worlds
+    // (the hero's basic attack lives for the process), so the target is a checked handle that
+    // the battle world resolves, never a pointer.
     float Timer = 0.0f;
     bool WindupStarted = false;
-    IBattleTarget* Target = nullptr;
+    EntityHandle Target;
+    // The behaviour serving this record, made by the skill factory on first use. It keeps no
+    // state beyond the record, so one object serves every pass of the attack cycle.
+    std::shared_ptr<SkillBase> Behaviour;
 
 private:
     int _id;

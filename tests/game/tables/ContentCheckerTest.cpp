@@ -129,6 +129,12 @@ TEST(ContentChecker, EachBrokenRuleIsReportedClearly) {
          "PhaseTable row 10301: EnemyIds, EnemyCounts and SpawnInterval must have the same length"},
         {"a boss phase without a boss", [](auto& d) { RowOf(d, "PhaseTable", "10504")["EliteId"] = 6001; },
          "wave 10500 (PhaseTable row 10504) is its boss phase"},
+        {"multipliers whose product vanishes",
+         [](auto& d) {
+             RowOf(d, "PhaseTable", "10101")["HpMultiplier"] = 1e-30;
+             RowOf(d, "StageTable", "1")["HpMultiplier"] = 1e-30;
+         },
+         "PhaseTable row 10101: the stage x wave x phase hit-point and attack multipliers must be positive"},
         {"a phase naming a missing enemy",
          [](auto& d) { RowOf(d, "PhaseTable", "10101")["EnemyIds"][0] = 5999; }, "spawns enemy 5999"},
         {"an enemy that cannot reach the hero",

@@ -8,6 +8,7 @@
 #include "Core/@System/MissionSystem.hpp"
 #include "Core/@System/OfflineSystem.hpp"
 #include "Core/@System/SaveLoadSystem.hpp"
+#include "Core/@System/StageSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "platform/Log.hpp"
 #include "platform/Preferences.hpp"
@@ -105,9 +106,11 @@ void AnalyticsLogger::HandleWaveEnded(int stageLevel, int waveNumber, int phaseI
 }
 
 void AnalyticsLogger::SubscribeStage() {
-    // Wired to the stage loop's wave-end event when it lands:
-    //   stage.OnWaveEnded.Subscribe([this, &stage](bool success) {
-    //       HandleWaveEnded(stage.Level(), stage.WaveNumber(), stage.PhaseIndex(), success); });
+    // Obtaining the stage loop here starts its first wave during start-up, as the list expects.
+    StageSystem& stage = SystemRegistry::Get<StageSystem>();
+    stage.OnWaveEnded.Subscribe([this, &stage](int wave, bool success) {
+        HandleWaveEnded(stage.Level(), wave, stage.PhaseIndex(), success);
+    });
 }
 
 // ---- other sources ----

@@ -8,6 +8,7 @@
 #include "Core/Table/Tables/StageTable.hpp"
 #include "Core/Table/Tables/TargetingPresetTable.hpp"
 #include "Core/Table/Tables/WaveTable.hpp"
+#include <cmath>
 #include <map>
 #include <set>
 #include <string>
@@ -52,6 +53,7 @@ void CheckReach(const EnemyData& enemy, float rangeFactor, const std::string& co
 void BattleContentRules::Check(const ContentSet& set, ContentReport& report) {
     CheckStagesAndWaves(set, report);
     CheckPhases(set, report);
+    CheckStageMultipliers(set, report);
     CheckEnemies(set, report);
     CheckAttacks(set, report);
 }
@@ -124,6 +126,25 @@ void BattleContentRules::CheckPhases(const ContentSet& set, ContentReport& repor
         if (!leader || leader->Type() != Enums::EEnemyType::boss)
             report.Error("the last phase of wave " + Str(key) + " (PhaseTable row " + Str(boss->Id()) +
                          ") is its boss phase: its EliteId must name a boss");
+    }
+}
+
+void BattleContentRules::CheckStageMultipliers(const ContentSet& set, ContentReport& report) {
+    // The enemies' factors are products of three rows, in float as the battle takes them: each
+    // row may look fine (a NaN passes "<= 0") while the product is 0, infinite or not a number.
+    const auto& stages = set.Get<StageTable>();
+    const auto& waves = set.Get<WaveTable>();
+    for (const auto& row : set.Get<PhaseTable>().DataList()) {
+        if (!row) continue;
+        const StageData* stage = stages.GetData(row->Stage());
+        const WaveData* wave = waves.GetData(row->Stage() * 10000 + row->Wave() * 100);
+        if (!stage || !wave) continue; // reported by the phase rule
+        const float hp = row->HpMultiplier() * stage->HpMultiplier() * wave->HpMultiplier();
+        const float atk = row->AtkMultiplier() * stage->AtkMultiplier() * wave->AtkMultiplier();
+        if (!(hp > 0.0f) || !std::isfinite(hp) || !(atk > 0.0f) || !std::isfinite(atk))
+            report.Error(
+                "PhaseTable row " + Str(row->Id()) +
+                ": the stage x wave x phase hit-point and attack multipliers must be positive numbers");
     }
 }
 

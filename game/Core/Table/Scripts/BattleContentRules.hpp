@@ -12,6 +12,7 @@ public:
 private:
     static void CheckStagesAndWaves(const ContentSet& set, ContentReport& report);
     static void CheckPhases(const ContentSet& set, ContentReport& report);
+    static void CheckStageMultipliers(const ContentSet& set, ContentReport& report);
     static void CheckEnemies(const ContentSet& set, ContentReport& report);
     static void CheckAttacks(const ContentSet& set, ContentReport& report);
 };
