@@ -1,74 +1,37 @@
 #pragma once
-#include "Common/Enums/ERarityType.hpp"
-#include "Core/@System/PersistentSystem.hpp"
+#include "Core/@System/CollectionSystem.hpp"
 #include "Models/PersistantData/UnitInventoryDTO.hpp"
-#include "core/Event.hpp"
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Brimhold {
 
 class RuntimeUnitData;
 class UnitData;
+class UnitTable;
 class UnitUpgradeData;
+class UnitUpgradeTable;
 
-// The player's unit collection: owned ids, their levels and seen flags, the runtime data of an
-// id at a level, and the badges of the collection screen. Nothing here spends or credits: the
-// screens pay the shards first and then call LevelUp.
-class UnitSystem : public PersistentSystem<UnitInventoryDTO> {
+struct UnitCollectionTraits {
+    using Record = UnitInventoryDTO;
+    using Container = UnitContainer;
+    using Row = UnitData;
+    using RowTable = UnitTable;
+    using UpgradeRow = UnitUpgradeData;
+    using UpgradeTable = UnitUpgradeTable;
+    using Runtime = RuntimeUnitData;
+    static constexpr const char* Tag = "UnitSystem";
+    static constexpr const char* Noun = "unit";
+    static constexpr const char* RowTableName = "UnitTable";
+    static constexpr const char* UpgradeTableName = "UnitUpgradeTable";
+    static constexpr const char* RedDotRoot = "Root/Loadout/Unit";
+};
+
+extern template class CollectionSystem<UnitCollectionTraits>;
+
+// The player's unit collection, saved as UnitInventoryDTO.
+class UnitSystem : public CollectionSystem<UnitCollectionTraits> {
 public:
-    static constexpr const char* UpgradePath = "Root/Loadout/Unit/Upgrade";
-
-    void Init() override;
-
-    const std::vector<UnitContainer>& units() const { return _data->Items; }
-    Enums::ERarityType Higher() const { return _data->Higher; }
-
-    // Adds an id not yet owned at level 0, unseen; false (and nothing changes) when it is owned
-    // already or has no UnitTable row.
-    bool Add(int id);
-    // Raises an owned unit one level. Refused, with a warning, when the new level has no upgrade
-    // row: the row of every owned level must exist. Returns whether the level rose.
-    bool LevelUp(int id);
-    // Marks an owned, unseen unit as seen.
-    void MarkSeen(int id);
-
-    // -1: false and nothing. Owned: true and the data at its level. Not owned: false and the data
-    // at level 0 (a screen can show an unowned card). Nothing when the rows are missing.
-    bool TryGet(int id, std::shared_ptr<const RuntimeUnitData>& data);
-    // Owned, priced by the current level's row, the next level has a row, and the shards held
-    // reach the price.
-    bool CanLevelUp(int id) const;
-    // Some owned unit, in collection order, passes CanLevelUp.
-    bool HasAnyUpgradable() const;
-
-    static std::string InventoryRedDotPath(int id);
-    static std::string UpgradeRedDotPath() { return UpgradePath; }
-
-    // Raised by Add, LevelUp and MarkSeen.
-    Engine::Event<> OnInventoryChanged;
-
-protected:
-    UnitInventoryDTO CreateDefault() override;
-
-private:
-    UnitContainer* Find(int id);
-    const UnitContainer* Find(int id) const;
-    // The cached runtime data of id at level, built on first use; null when its rows are missing.
-    std::shared_ptr<const RuntimeUnitData> Get(int id, int level);
-    static const UnitData* Row(int id);
-    static const UnitUpgradeData* UpgradeRow(int id, std::int64_t level);
-
-    void SetUpRedDots();
-    void EvaluateRedDots();
-
-    // Unit id to the index of its container in the record (later duplicates win).
-    std::unordered_map<int, std::size_t> _packs;
-    // id x 100 + level to its runtime data; never pruned, so an old level keeps its entry.
-    std::unordered_map<std::int64_t, std::shared_ptr<const RuntimeUnitData>> _units;
+    const std::vector<UnitContainer>& units() const { return Items(); }
 };
 
 } // namespace Brimhold

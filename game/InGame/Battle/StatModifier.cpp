@@ -21,16 +21,16 @@ void StatModifier::Add(EStatType stat, EModifierType mod, float value) { _sum[Ke
 
 void StatModifier::Clear() { _sum.clear(); }
 
-double StatModifier::Sum(EStatType stat, EModifierType mod) const {
+float StatModifier::Sum(EStatType stat, EModifierType mod) const {
     auto it = _sum.find(Key(stat, mod));
-    return it == _sum.end() ? 0.0 : it->second;
+    return it == _sum.end() ? 0.0f : it->second;
 }
 
 float StatModifier::GetStat(EStatType stat) const {
-    const double base = _base ? static_cast<double>(_base(stat)) : 0.0;
-    const double flat = Sum(stat, EModifierType::Add);
-    const double fraction = Sum(stat, EModifierType::Multiple);
-    return static_cast<float>(std::max(0.0, std::max(0.0, base + flat) * (1.0 + fraction)));
+    const float base = _base ? _base(stat) : 0.0f;
+    const float flat = Sum(stat, EModifierType::Add);
+    const float fraction = Sum(stat, EModifierType::Multiple);
+    return std::max(0.0f, std::max(0.0f, base + flat) * (1.0f + fraction));
 }
 
 } // namespace Brimhold

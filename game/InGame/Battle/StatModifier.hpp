@@ -30,11 +30,11 @@ public:
 
 private:
     static std::uint64_t Key(Enums::EStatType stat, Enums::EModifierType mod);
-    double Sum(Enums::EStatType stat, Enums::EModifierType mod) const;
+    float Sum(Enums::EStatType stat, Enums::EModifierType mod) const;
 
     BaseProvider _base;
-    // Sums kept in double so long add/remove cycles do not drift.
-    std::unordered_map<std::uint64_t, double> _sum;
+    // 32-bit sums, added in call order: screens and battle read the same rounded values.
+    std::unordered_map<std::uint64_t, float> _sum;
 };
 
 } // namespace Brimhold

@@ -89,3 +89,16 @@ TEST(StatModifier, ChildKeepsItsParentAlive) {
     parent.reset();
     EXPECT_FLOAT_EQ(child.GetStat(EStatType::Health), 5.0f);
 }
+
+// Sums and the product are 32-bit floats, rounded at every step; the wider sums a double gives
+// would read 1 and 0.50999999 here.
+TEST(StatModifier, ArithmeticIsSinglePrecisionAtEveryStep) {
+    StatModifier sum;
+    for (int i = 0; i < 10; ++i) sum.Add(EStatType::Luck, EModifierType::Add, 0.1f);
+    EXPECT_EQ(sum.GetStat(EStatType::Luck), 1.00000012f);
+
+    StatModifier product(Constant(0.1f));
+    product.Add(EStatType::Luck, EModifierType::Add, 0.2f);
+    product.Add(EStatType::Luck, EModifierType::Multiple, 0.7f);
+    EXPECT_EQ(product.GetStat(EStatType::Luck), 0.51000005f); // (0.1f + 0.2f) * (1 + 0.7f)
+}
