@@ -182,3 +182,105 @@ TEST(ZoneSkillScenario, EveryShippedZoneAndBeamAttackLandsItsHits) {
         EXPECT_TRUE(c.battle.Ctx->Zones().Beams().empty()) << row.id;
     }
 }
+
+TEST(BeamSkills, PierceFanCentresOnTheTargetAndRefractAddsItsShotOnlyWithASubProjectile) {
+    {
+        Cast c;
+        EnemyEntity& target = c.Still({1, 3});
+        c.Fire(313, target); // three beams, 15 degrees apart, d / 1 x 0.25 per hit
+        const auto& beams = c.battle.Ctx->Zones().Beams();
+        ASSERT_EQ(beams.size(), 3u);
+        const Engine::Vec2 m = c.battle.Hero().Muzzle();
+        const float a = std::atan2(3.0f - m.y, 1.0f - m.x) * 180.0f / 3.14159265f;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(beams[i]->AngleDeg, a + 15.0f * static_cast<float>(i - 1), 1e-3f);
+            EXPECT_FLOAT_EQ(beams[i]->Damage, D * 0.25f);
+            EXPECT_FLOAT_EQ(beams[i]->Thickness, 0.3f);
+            EXPECT_FALSE(beams[i]->HitOnce);
+        }
+    }
+    for (int id : {339, 341}) {
+        Cast c;
+        EnemyEntity& target = c.Still({0, 3});
+        c.Fire(id, target);
+        const auto& beams = c.battle.Ctx->Zones().Beams();
+        ASSERT_EQ(beams.size(), 1u);
+        EXPECT_TRUE(beams[0]->Skill) << id; // a drain, locked on the target
+        EXPECT_EQ(c.battle.Ctx->Resolve(beams[0]->LockTarget), &target);
+        EXPECT_EQ(c.battle.Ctx->Projectiles().Active().size(), id == 341 ? 1u : 0u) << id;
+    }
+}
+
+TEST(ZoneSkills, DurianLandsEveryFifthOfASecondWhereTheTargetStood) {
+    Cast c;
+    EnemyEntity& target = c.Still({0, 3});
+    c.Fire(203, target);
+    c.Run(3.0f);
+    // Landings at 1.0, 1.2 and 1.4, then the ticks one second later each.
+    ASSERT_EQ(c.hits.size(), 6u);
+    const float expected[] = {1.0f, 1.2f, 1.4f, 2.0f, 2.2f, 2.4f};
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(c.hitTimes[i], expected[i], 1.0f / 32.0f);
+}
+
+TEST(ZoneSkills, OwnerZonesOrbitEvenlyAndSpinningBeamsStartOpposite) {
+    {
+        Cast c;
+        EnemyEntity& target = c.Still({0, 4});
+        c.Fire(213, target); // three tops over 5 s: 144 degrees per second
+        c.battle.Ctx->Zones().TickZones(0.0f);
+        c.battle.Ctx->Zones().TickZones(0.0f); // activated; placed on the orbit without turning
+        const auto& zones = c.battle.Ctx->Zones().Zones();
+        ASSERT_EQ(zones.size(), 3u);
+        const Engine::Vec2 hero = c.battle.Hero().Position();
+        for (int i = 0; i < 3; ++i) {
+            const float a = 120.0f * static_cast<float>(i) * 3.14159265f / 180.0f;
+            EXPECT_NEAR(zones[i]->Center.x, hero.x + 1.75f * std::cos(a), 1e-4f);
+            EXPECT_NEAR(zones[i]->Center.y, hero.y + 1.75f * std::sin(a), 1e-4f);
+        }
+    }
+    Cast c;
+    EnemyEntity& target = c.Still({0, 4});
+    c.Fire(204, target); // two beams over 3 s
+    const auto& beams = c.battle.Ctx->Zones().Beams();
+    ASSERT_EQ(beams.size(), 2u);
+    EXPECT_NEAR(beams[1]->AngleDeg - beams[0]->AngleDeg, 180.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(beams[0]->SpinDegPerSec, 120.0f);
+    EXPECT_TRUE(beams[0]->HitOnce);
+    const Engine::Vec2 m = c.battle.Hero().Muzzle();
+    const float gap = (beams[0]->Origin - m).Length();
+    EXPECT_LE(gap, 2.0f + 1e-4f);
+}
+
+TEST(ZoneFaults, ASeriesEndsWithItsWorldAndAnOwnerThatLeftLeavesItsLastPosition) {
+    {
+        Cast c;
+        EnemyEntity& target = c.Still({0, 3});
+        c.Fire(203, target);
+        c.Run(0.25f); // two durians thrown, one still to come
+        EXPECT_EQ(c.battle.Ctx->Series().Count(), 1u);
+        EXPECT_EQ(c.battle.Ctx->Zones().Zones().size(), 2u);
+        // The world ends: its series and zones go with it, before any entity does.
+        c.battle.Ctx->Unbind();
+        EXPECT_EQ(c.battle.Ctx->Series().Count(), 0u);
+        EXPECT_TRUE(c.battle.Ctx->Zones().Zones().empty());
+    }
+    Cast c;
+    EnemyEntity& owner = c.Still({1, 3});
+    // An attack without a row: no critical roll, which an enemy has no stat for.
+    c.record = RuntimeEntitySkillData::Create(999, {[] { return D; }, nullptr, [] { return 20.0f; }});
+    c.record->Behaviour = SkillFactory::Create(*c.record);
+    ZoneMotion orbit;
+    orbit.FollowOwner = true;
+    orbit.OrbitRadius = 1.0f;
+    c.battle.Ctx->Zones().SpawnZone(*c.record->Behaviour, owner, owner.Position(), 0.0f, 10.0f, 1.0f, 0.5f,
+                                    orbit);
+    c.Run(0.25f);
+    const Engine::Vec2 last = owner.Position();
+    owner.Apply(HitContext{.Damage = 1e6f});
+    c.battle.Step(0.0625f);               // the dead enemy leaves the field; its object returns to the pool
+    EnemyEntity& next = c.Still({-3, 5}); // and serves the next enemy
+    ASSERT_EQ(&next, &owner);
+    c.Run(0.25f);
+    const Engine::Vec2 center = c.battle.Ctx->Zones().Zones()[0]->Center;
+    EXPECT_NEAR((center - last).Length(), 1.0f, 1e-4f);
+}
