@@ -67,12 +67,14 @@ std::string FormatSkillError(const char* text, int id) { return std::string(text
 
 BattleController::BattleController(IBattlePresenter* presenter)
     : _world(Engine::Time::FixedDeltaTime() > 0.0f ? Engine::Time::FixedDeltaTime() : 1.0f / 60.0f),
-      _serial(NextWorldSerial()), _projectiles(std::make_unique<ProjectileSystem>(*this)) {
+      _serial(NextWorldSerial()), _projectiles(std::make_unique<ProjectileSystem>(*this)),
+      _zoneSystem(std::make_unique<ZoneSystem>(*this)) {
     _presenter = presenter;
 }
 
 BattleController::~BattleController() {
     Unbind();
+    _zoneSystem.reset();
     _projectiles.reset();
 }
 
@@ -135,6 +137,7 @@ void BattleController::Unbind() {
     }
     ClearRecordTargets();
     _series.Clear();
+    _zoneSystem->Clear();
     _loop = nullptr;
 }
 
@@ -168,7 +171,8 @@ void BattleController::OnStageTick(float dt) {
     _series.Tick(dt);
     TickHero(dt);
     TickUnits(dt);
-    // Zones and beams come with their own skills; no behaviour spawns them yet.
+    _zoneSystem->TickZones(dt);
+    _zoneSystem->TickBeams(dt);
     TickEnemies(dt);
     _projectiles->Tick(dt);
     RemoveFinished();
@@ -652,6 +656,7 @@ void BattleController::ClearField() {
     }
     _enemies.clear();
     _projectiles->RetireAll();
+    _zoneSystem->Clear();
     _series.Clear();
     OnTransientCleared.Invoke();
     if (_presenter) _presenter->TransientCleared();

@@ -4,6 +4,7 @@
 #include "InGame/Battle/BattleScheduler.hpp"
 #include "InGame/Battle/EntityHandle.hpp"
 #include "InGame/Battle/ProjectileSystem.hpp"
+#include "InGame/Battle/ZoneSystem.hpp"
 #include "core/Event.hpp"
 #include "physics/PhysicsWorld.hpp"
 #include "scene/Component.hpp"
@@ -73,6 +74,7 @@ public:
     const std::vector<MinionEntity*>& Minions() const { return _unitList; }
     const std::vector<EnemyEntity*>& Enemies() const { return _enemies; }
     ProjectileSystem& Projectiles() { return *_projectiles; }
+    ZoneSystem& Zones() { return *_zoneSystem; }
     Engine::PhysicsWorld& Physics() { return _world; }
     IBattleLoop* Loop() const { return _loop; }
     BattleScheduler& Series() { return _series; }
@@ -200,6 +202,7 @@ private:
     int _nextInstanceId = 1;
 
     std::unique_ptr<ProjectileSystem> _projectiles;
+    std::unique_ptr<ZoneSystem> _zoneSystem;
     BattleScheduler _series;
     BossFocus _focus;
     EntityHandle _bossIntroEnemy;

@@ -36,6 +36,19 @@ public:
     virtual void TransientCleared() = 0;
     // The end of every battle step, after all battle logic.
     virtual void Tick(float dt) = 0;
+    // Lasting area views, named by the id the battle world gives them; no-ops by default.
+    // A drop or area view placed at a point and started with its fall delay, duration and radius.
+    virtual void PlayZoneView(std::string_view /*viewTemplate*/, Engine::Vec2 /*position*/, float /*delay*/,
+                              float /*duration*/, float /*radius*/) {}
+    virtual void ZoneViewSpawned(int /*view*/, std::string_view /*viewTemplate*/, Engine::Vec2 /*center*/) {}
+    virtual void ZoneViewMoved(int /*view*/, Engine::Vec2 /*center*/) {}
+    // Beams and drains: placed at the origin, rotated about z, sized by length and thickness.
+    virtual void LaserViewSpawned(int /*view*/, std::string_view /*viewTemplate*/, Engine::Vec2 /*origin*/,
+                                  float /*rotationDeg*/, float /*length*/, float /*thickness*/) {}
+    virtual void LaserViewUpdated(int /*view*/, Engine::Vec2 /*origin*/, float /*rotationDeg*/,
+                                  float /*length*/, float /*thickness*/, bool /*visible*/) {}
+    // The zone, beam or drain ended: its view goes back to its pool.
+    virtual void ViewReleased(int /*view*/) {}
 };
 
 } // namespace Brimhold
