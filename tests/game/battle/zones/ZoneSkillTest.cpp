@@ -79,7 +79,7 @@ bool Has(const EnemyEntity& e, EEffect type) {
 } // namespace
 
 TEST(ZoneSkillFactory, EveryZoneAndBeamIdGetsItsBehaviour) {
-    EngineTest::TempFolder data;
+    TestSupport::TempFolder data;
     World world(data.Path(), Start);
     const struct {
         int id;
