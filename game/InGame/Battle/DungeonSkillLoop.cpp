@@ -116,7 +116,8 @@ void DungeonSkillLoop::EndDungeon(bool success) {
     OnLoopEnded.Invoke(success);
     SystemRegistry::Get<DungeonSystem>().Exit(success);
     // On a failure the dungeon HUD goes back once its banner has played.
-    if (success && Engine::SceneManager::HasCurrent())
+    if (success && Engine::SceneManager::HasCurrent() &&
+        Engine::SceneManager::Current().HasScene(GameScenes::InGame))
         Engine::SceneManager::Current().LoadScene(GameScenes::InGame);
 }
 

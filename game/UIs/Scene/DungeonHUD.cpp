@@ -38,7 +38,9 @@ void DungeonHUD::OnDisable() {
 void DungeonHUD::Close() { SystemRegistry::Get<DungeonSystem>().AbortRuntimeLoop(); }
 
 void DungeonHUD::HandleLoopEnded(bool success) {
-    if (success || !Engine::SceneManager::HasCurrent()) return;
+    if (success || !Engine::SceneManager::HasCurrent() ||
+        !Engine::SceneManager::Current().HasScene(GameScenes::InGame))
+        return;
     Engine::SceneManager::Current().LoadScene(GameScenes::InGame);
 }
 
