@@ -76,3 +76,21 @@ TEST(DungeonScenario, EachDungeonFightsSettlesAndReturnsToTheStage) {
         stage.OnWaveStarted.Unsubscribe(started);
     }
 }
+
+TEST(DungeonScenario, TheCloseButtonAbandonsTheRunAndTheHudGoesBack) {
+    EngineTest::TempFolder data;
+    GameSession game(data.Path());
+    ASSERT_TRUE(game.Run("wait 5\ntap SplashScene/BTN_Cover\nexpect-scene InGame\n").ok);
+    auto& dungeons = SystemRegistry::Get<DungeonSystem>();
+    int fails = 0;
+    const auto exited = dungeons.OnDungeonExited.Subscribe([&](int, bool ok) { fails += ok ? 0 : 1; });
+    ASSERT_TRUE(dungeons.TryEnter(EDungeonType::UnitDungeon));
+    game.App().GetScenes().LoadScene("Dungeon");
+    const auto result =
+        game.Run("frames 10\ntap Canvas/DungeonHUD/BTN_Close\nframes 2\nexpect-scene InGame\n");
+    dungeons.OnDungeonExited.Unsubscribe(exited);
+    ASSERT_TRUE(result.ok);
+    EXPECT_EQ(fails, 1);
+    EXPECT_FALSE(dungeons.IsInDungeon());
+    EXPECT_EQ(dungeons.Get(EDungeonType::UnitDungeon)->Level(), 1);
+}
