@@ -7,6 +7,7 @@
 #include "GameSession.hpp"
 #include "app/Time.hpp"
 #include "audio/AudioClip.hpp"
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -86,8 +87,12 @@ TEST(DungeonScenario, TheCloseButtonAbandonsTheRunAndTheHudGoesBack) {
     const auto exited = dungeons.OnDungeonExited.Subscribe([&](int, bool ok) { fails += ok ? 0 : 1; });
     ASSERT_TRUE(dungeons.TryEnter(EDungeonType::UnitDungeon));
     game.App().GetScenes().LoadScene("Dungeon");
-    const auto result =
-        game.Run("frames 10\ntap Canvas/DungeonHUD/BTN_Close\nframes 2\nexpect-scene InGame\n");
+    // The scene draws headless too; BRIMHOLD_KEEP_SHOT keeps the picture for a look.
+    const std::string shot = (data.Path() / "dungeon.png").string();
+    const auto result = game.Run("wait 3\nscreenshot " + shot +
+                                 "\ntap Canvas/DungeonHUD/BTN_Close\nframes 2\nexpect-scene InGame\n");
+    if (const char* keep = std::getenv("BRIMHOLD_KEEP_SHOT"))
+        std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
     dungeons.OnDungeonExited.Unsubscribe(exited);
     ASSERT_TRUE(result.ok);
     EXPECT_EQ(fails, 1);
