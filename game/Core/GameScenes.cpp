@@ -4,6 +4,7 @@
 #include "InGame/Battle/BattleController.hpp"
 #include "InGame/BattleSpritePresenter.hpp"
 #include "InGame/CameraResolutionAdapter.hpp"
+#include "UIs/Scene/DungeonHUD.hpp"
 #include "UIs/Scene/SplashScene.hpp"
 #include "UIs/Scene/StageHUD.hpp"
 #include "app/Application.hpp"
@@ -29,15 +30,15 @@ void BuildBattleBackdrop(Engine::Node& sceneRoot, const char* canvasName, const 
         ui.Image("IMG_Background", Engine::UiRect::Fill(), Engine::Color::Rgb255(40, 60, 48));
 }
 
-// The battle world; headless it runs without views.
-void BuildBattle(Engine::Node& sceneRoot) {
+// The battle world; headless it runs without views. It binds the dungeon run's loop while a run
+// is in progress, otherwise the stage.
+Engine::Node& BuildBattle(Engine::Node& sceneRoot) {
     Engine::Node& battle = sceneRoot.AddChild("Battle");
     IBattlePresenter* presenter = nullptr;
     if (!Engine::Application::HasCurrent() || !Engine::Application::Current().IsHeadless())
         presenter = &battle.AddComponent<BattleSpritePresenter>();
     battle.AddComponent<BattleController>(presenter);
-    Engine::Node& hud = Engine::UiBuilder::Canvas(sceneRoot, "Canvas", 10);
-    hud.AddChild("StageHUD").AddComponent<UI::StageHUD>();
+    return Engine::UiBuilder::Canvas(sceneRoot, "Canvas", 10);
 }
 } // namespace
 
@@ -45,10 +46,11 @@ void GameScenes::Register(Engine::SceneManager& scenes) {
     scenes.Register(Splash, [](Engine::Node& root) { UI::SplashScene::Build(root); });
     scenes.Register(InGame, [](Engine::Node& root) {
         BuildBattleBackdrop(root, "Background", "Sprites/InGame/Background_Stage");
-        BuildBattle(root);
+        BuildBattle(root).AddChild("StageHUD").AddComponent<UI::StageHUD>();
     });
     scenes.Register(Dungeon, [](Engine::Node& root) {
         BuildBattleBackdrop(root, "Background", "Sprites/InGame/Background_Dungeon_00");
+        UI::DungeonHUD::Build(BuildBattle(root));
     });
 }
 

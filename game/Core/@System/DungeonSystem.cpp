@@ -131,11 +131,36 @@ bool DungeonSystem::TryEnter(EDungeonType type) {
     if (_isInDungeon) return false;
     auto it = _dungeons.find(type);
     if (it == _dungeons.end()) return false;
+    const int id = it->second->Id();
+    // Prepared before the run is recorded: a level the loop cannot fight must not leave the
+    // system stuck in a run that nothing will ever end.
+    try {
+        if (type == EDungeonType::SkillDungeon)
+            _skillLoop.Init(id);
+        else
+            _unitLoop.Init(id);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(std::string("[DungeonSystem] cannot enter: ") + error.what());
+        return false;
+    }
     _currentType = type;
     _isInDungeon = true;
-    _currentDungeonId = it->second->Id();
+    _currentDungeonId = id;
     OnDungeonEntered.Invoke(_currentDungeonId);
     return true;
+}
+
+IBattleLoop& DungeonSystem::RuntimeLoop() {
+    if (_currentType == EDungeonType::SkillDungeon) return _skillLoop;
+    return _unitLoop;
+}
+
+void DungeonSystem::AbortRuntimeLoop() {
+    if (!_isInDungeon) return;
+    if (_currentType == EDungeonType::SkillDungeon)
+        _skillLoop.Abort();
+    else
+        _unitLoop.Abort();
 }
 
 void DungeonSystem::Exit(bool cleared) {

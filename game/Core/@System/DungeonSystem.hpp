@@ -1,6 +1,8 @@
 #pragma once
 #include "Common/Enums/EDungeonType.hpp"
 #include "Core/@System/PersistentSystem.hpp"
+#include "InGame/Battle/DungeonSkillLoop.hpp"
+#include "InGame/Battle/DungeonUnitLoop.hpp"
 #include "Models/PersistantData/DungeonDTO.hpp"
 #include "Models/RuntimeData/Reward.hpp"
 #include "Models/RuntimeData/RuntimeDungeonData.hpp"
@@ -22,8 +24,8 @@ class DungeonData;
 // sweep spends it. A cleared run pays its level row's reward and moves the dungeon one level up
 // while a next row exists; the levels also pick the draw weights.
 //
-// The dungeon battle loops end a run through Exit (cleared, failed or abandoned alike); they are
-// not part of this system yet, so TryEnter only records the run and raises OnDungeonEntered.
+// It owns the two dungeon battle loops for the process: TryEnter prepares the type's loop, and
+// the loop ends the run through Exit (cleared, failed or abandoned alike).
 class DungeonSystem : public PersistentSystem<DungeonDTO> {
 public:
     // Appends the missing dungeons at level 1, settles saved levels onto existing rows, builds
@@ -35,7 +37,8 @@ public:
     // it see the level they asked at.
     std::shared_ptr<const RuntimeDungeonData> Get(Enums::EDungeonType type) const;
 
-    // Starts a run of the dungeon's current level; false during a run or for an unknown type.
+    // Starts a run of the dungeon's current level; false during a run, for an unknown type or
+    // when the loop cannot prepare the level (its row or config is missing).
     bool TryEnter(Enums::EDungeonType type);
     // Ends the run in progress (ignored without one): pays a clear, raises OnDungeonExited while
     // the level is still the run's, levels up after a clear and writes every dirty record.
@@ -58,6 +61,13 @@ public:
     Enums::EDungeonType CurrentType() const { return _currentType; }
     // The level-row id of the run in progress or of the last run (0 before any).
     int CurrentDungeonId() const { return _currentDungeonId; }
+
+    DungeonSkillLoop& SkillLoop() { return _skillLoop; }
+    DungeonUnitLoop& UnitLoop() { return _unitLoop; }
+    // The loop of the run in progress or of the last run.
+    IBattleLoop& RuntimeLoop();
+    // Leaves the run in progress as failed (the HUD's close button).
+    void AbortRuntimeLoop();
 
     // The level-row id of the run entered.
     Engine::Event<int> OnDungeonEntered;
@@ -89,6 +99,8 @@ private:
     Enums::EDungeonType _currentType = Enums::EDungeonType::SkillDungeon;
     std::vector<Reward> _pendingRewards;
     bool _pendingFail = false;
+    DungeonSkillLoop _skillLoop;
+    DungeonUnitLoop _unitLoop;
 };
 
 } // namespace Brimhold

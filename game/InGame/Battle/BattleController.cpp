@@ -5,6 +5,7 @@
 #include "Common/Utils/RandomUtil.hpp"
 #include "Common/Utils/TargetingUtil.hpp"
 #include "Core/@System/CurrencySystem.hpp"
+#include "Core/@System/DungeonSystem.hpp"
 #include "Core/@System/EquipmentSystem.hpp"
 #include "Core/@System/LoadoutSystem.hpp"
 #include "Core/@System/SaveLoadSystem.hpp"
@@ -81,8 +82,12 @@ BattleController::~BattleController() {
 // ---- binding -------------------------------------------------------------------------------
 
 void BattleController::OnEnable() {
-    // The dungeon runs bind their own loops once they exist; every scene fights the stage now.
-    Bind(SystemRegistry::Get<StageSystem>(), true);
+    // A dungeon run fights its own loop at speed 1; otherwise the stage at its speed.
+    auto& dungeons = SystemRegistry::Get<DungeonSystem>();
+    if (dungeons.IsInDungeon())
+        Bind(dungeons.RuntimeLoop(), false);
+    else
+        Bind(SystemRegistry::Get<StageSystem>(), true);
 }
 
 void BattleController::OnDisable() { Unbind(); }
@@ -168,14 +173,20 @@ void BattleController::Frame(float dt, float unscaledDt) {
 }
 
 void BattleController::OnStageTick(float dt) {
+    // A run that fails inside the step (a leak, the hero shot down) skips the rest of it; the
+    // field is cleared once the step has returned, never while its lists are being walked.
+    _inStep = true;
+    _stepHalted = false;
     _series.Tick(dt);
-    TickHero(dt);
-    TickUnits(dt);
-    _zoneSystem->TickZones(dt);
-    _zoneSystem->TickBeams(dt);
-    TickEnemies(dt);
-    _projectiles->Tick(dt);
-    RemoveFinished();
+    if (!_stepHalted) TickHero(dt);
+    if (!_stepHalted) TickUnits(dt);
+    if (!_stepHalted) _zoneSystem->TickZones(dt);
+    if (!_stepHalted) _zoneSystem->TickBeams(dt);
+    if (!_stepHalted) TickEnemies(dt);
+    if (!_stepHalted) _projectiles->Tick(dt);
+    if (!_stepHalted) RemoveFinished();
+    _inStep = false;
+    if (_stepHalted) ClearField();
     AdvanceRigs(dt);
     if (_presenter) _presenter->Tick(dt);
 }
@@ -195,7 +206,7 @@ void BattleController::TickUnits(float dt) {
 }
 
 void BattleController::TickEnemies(float dt) {
-    for (std::size_t i = 0; i < _enemies.size(); ++i) {
+    for (std::size_t i = 0; i < _enemies.size() && !_stepHalted; ++i) {
         EnemyEntity* e = _enemies[i];
         if (e && !e->IsDead()) TickEnemy(*e, dt);
     }
@@ -215,7 +226,7 @@ void BattleController::TickEnemy(EnemyEntity& e, float dt) {
 }
 
 void BattleController::RemoveFinished() {
-    for (std::size_t i = _enemies.size(); i-- > 0;) {
+    for (std::size_t i = _enemies.size(); i-- > 0 && !_stepHalted;) {
         EnemyEntity* e = _enemies[i];
         if (e && !e->IsDead() && !e->IsRemoveRequested) continue;
         if (e) {
@@ -644,7 +655,10 @@ void BattleController::HandleLoopEnded(bool success) {
         }
         return;
     }
-    ClearField();
+    if (_inStep)
+        _stepHalted = true;
+    else
+        ClearField();
 }
 
 void BattleController::ClearField() {

@@ -119,6 +119,9 @@ public:
     void RespawnUnits();
     void SpawnEnemy(int enemyId, Engine::Vec2 position);
 
+    // A run failed inside the current step: the rest of the step is skipped.
+    bool IsStepHalted() const { return _stepHalted; }
+
     // Raised when a failed run clears the field.
     Engine::Event<> OnTransientCleared;
 
@@ -208,6 +211,8 @@ private:
     EntityHandle _bossIntroEnemy;
     EntityHandle _bossView;
     double _gameClock = 0.0;
+    bool _inStep = false;
+    bool _stepHalted = false;
 
     std::unique_ptr<Engine::RigLibrary> _rigLibrary;
     std::unordered_map<const void*, std::unique_ptr<BattleRig>> _rigs;

@@ -77,7 +77,7 @@ void ProjectileSystem::MovePending(EntityHandle target, float amount) {
 
 void ProjectileSystem::Tick(float dt) {
     // Backwards; shots that end callbacks add during the walk wait for the next step.
-    for (std::size_t i = _projectiles.size(); i-- > 0;) {
+    for (std::size_t i = _projectiles.size(); i-- > 0 && !_ctx.IsStepHalted();) {
         ProjectileEntity& p = *_projectiles[i];
         const Outcome outcome = Advance(p, dt);
         if (outcome == Outcome::Flying) continue;
