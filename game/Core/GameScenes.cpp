@@ -2,7 +2,7 @@
 #include "Core/@System/ResourceSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "InGame/Battle/BattleController.hpp"
-#include "InGame/BattleSpritePresenter.hpp"
+#include "InGame/Battle/BattleViewPresenter.hpp"
 #include "InGame/CameraResolutionAdapter.hpp"
 #include "UIs/Scene/SplashScene.hpp"
 #include "UIs/Scene/StageHUD.hpp"
@@ -32,9 +32,8 @@ void BuildBattleBackdrop(Engine::Node& sceneRoot, const char* canvasName, const 
 // The battle world; headless it runs without views.
 void BuildBattle(Engine::Node& sceneRoot) {
     Engine::Node& battle = sceneRoot.AddChild("Battle");
-    IBattlePresenter* presenter = nullptr;
-    if (!Engine::Application::HasCurrent() || !Engine::Application::Current().IsHeadless())
-        presenter = &battle.AddComponent<BattleSpritePresenter>();
+    // Views run headless too (screenshots); they cannot change the fight.
+    IBattlePresenter* presenter = &battle.AddComponent<BattleViewPresenter>();
     battle.AddComponent<BattleController>(presenter);
     Engine::Node& hud = Engine::UiBuilder::Canvas(sceneRoot, "Canvas", 10);
     hud.AddChild("StageHUD").AddComponent<UI::StageHUD>();
