@@ -4,6 +4,7 @@
 #include "InGame/Battle/BattleController.hpp"
 #include "InGame/Battle/BattleViewPresenter.hpp"
 #include "InGame/CameraResolutionAdapter.hpp"
+#include "InGame/Stage/StageEnvProvider.hpp"
 #include "UIs/Scene/SplashScene.hpp"
 #include "UIs/Scene/StageHUD.hpp"
 #include "app/Application.hpp"
@@ -43,7 +44,10 @@ void BuildBattle(Engine::Node& sceneRoot) {
 void GameScenes::Register(Engine::SceneManager& scenes) {
     scenes.Register(Splash, [](Engine::Node& root) { UI::SplashScene::Build(root); });
     scenes.Register(InGame, [](Engine::Node& root) {
-        BuildBattleBackdrop(root, "Background", "Sprites/InGame/Background_Stage");
+        Engine::Node& cameraNode = root.AddChild("Main Camera");
+        cameraNode.AddComponent<Engine::Camera2D>();
+        cameraNode.AddComponent<CameraResolutionAdapter>();
+        root.AddChild("StageEnv").AddComponent<StageEnvProvider>();
         BuildBattle(root);
     });
     scenes.Register(Dungeon, [](Engine::Node& root) {
