@@ -10,6 +10,8 @@
 #include "InGame/Battle/CharacterView.hpp"
 #include "InGame/Battle/EnemyEntity.hpp"
 #include "InGame/Battle/HeroEntity.hpp"
+#include "InGame/Stage/BackdropRenderer.hpp"
+#include "InGame/Stage/StageEnvProvider.hpp"
 #include "UIs/VFXs/VFX_Damage.hpp"
 #include "anim/SkeletonRenderer.hpp"
 #include "engine/platform/TempFolder.hpp"
@@ -181,4 +183,29 @@ TEST(BattleViews, AttachingViewsLeavesTheFightUnchanged) {
     ASSERT_FALSE(with.is_null());
     EXPECT_GT(without["stone"].get<int>(), 0);
     EXPECT_EQ(with, without);
+}
+
+TEST(StageEnv, PicturesFollowTheStageAtEachWaveStart) {
+    EngineTest::TempFolder data;
+    World world(data.Path(), Start);
+    Engine::Node root("Scene");
+    auto& env = root.AddChild("StageEnv").AddComponent<StageEnvProvider>();
+    auto& stage = SystemRegistry::Get<StageSystem>();
+    const auto firstBehind = env.Behind().GetSprite();
+    const auto firstFront = env.Front().GetSprite();
+    ASSERT_TRUE(firstBehind);
+    ASSERT_TRUE(firstFront);
+    stage.OnWaveStarted.Invoke(); // a restarted wave keeps its pictures
+    EXPECT_EQ(env.Behind().GetSprite(), firstBehind);
+    stage.OnEnemySpawnRequested.Subscribe([](int, Engine::Vec2) {}); // nobody alive: waves clear
+    for (int i = 0; i < 100 && stage.Level() == 1; ++i) {
+        stage.Tick(10.0f);
+        if (stage.IsAwaitingClear()) stage.ProceedAfterClear();
+    }
+    ASSERT_EQ(stage.Level(), 2);
+    ASSERT_TRUE(env.Behind().GetSprite());
+    EXPECT_NE(env.Behind().GetSprite(), firstBehind);
+    EXPECT_NE(env.Front().GetSprite(), firstFront);
+    root.Destroy();
+    stage.OnWaveStarted.Invoke(); // unsubscribed with its component
 }
