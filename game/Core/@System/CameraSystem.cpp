@@ -76,8 +76,11 @@ Engine::Task<void> CameraSystem::FocusOn(Engine::Node* target, float zoomSize, f
                                          float followLerp) {
     Engine::Camera2D* camera = Main();
     if (!camera || !target) co_return;
-    _savedPosition = camera->GetNode().Position();
-    _savedSize = camera->OrthographicSize();
+    // A focus over a focus keeps the field's view, so the release always returns to it.
+    if (!_focusCts) {
+        _savedPosition = camera->GetNode().Position();
+        _savedSize = camera->OrthographicSize();
+    }
     _focusTarget.Reset(target);
     if (_focusCts) _focusCts->Cancel();
     _focusCts.emplace();
