@@ -198,6 +198,7 @@ void Skeleton::Advance(int track, Playing& entry, float step) {
     if (e.MixTime < e.MixDuration) e.MixTime = std::min(e.MixDuration, e.MixTime + step);
     Track& t = _tracks[track];
     if (t.From && t.CurrentEntry.get() == &entry && e.MixTime >= e.MixDuration) Recycle(t.From);
+    if (entry.Completed && e.Time < e.Duration) entry.Completed = false; // rewound by its owner
     if (entry.Completed) return;
     const float duration = e.Duration;
     if (e.Loop && step > duration * MaxPassesPerStep) step = std::fmod(step, duration);
@@ -304,6 +305,12 @@ void Skeleton::ApplyPose() {
         const int parent = bones[index].Parent;
         _world[index] = (parent >= 0 ? _world[parent] : root) * local;
     }
+}
+
+void Skeleton::SetFlipX(bool flip) {
+    if (flip == _flipX) return;
+    _flipX = flip;
+    ApplyPose();
 }
 
 Vec2 Skeleton::BoneWorldPosition(std::string_view bone) const {

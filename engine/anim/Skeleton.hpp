@@ -30,7 +30,7 @@ struct TrackEntry {
 //
 // Callbacks run at the end of Update, after the pose is applied, so a "fire" handler reads the bones at
 // the pose of that step; a track's callbacks come in time order, track 0's before track 1's. A handler
-// may change the animations; the pose follows on the next Update.
+// may change the animations (the pose follows on the next Update) but must not destroy the skeleton.
 // A returned TrackEntry* stays valid until its entry leaves the track (replaced and mixed out, or cleared).
 class Skeleton {
 public:
@@ -54,7 +54,7 @@ public:
     float BoneWorldRotation(std::string_view bone) const; // degrees; 0 if absent
     const BoneTransform& BoneWorld(int bone) const { return _world[bone]; }
     const TrackEntry* Current(int track) const;
-    void SetFlipX(bool flip) { _flipX = flip; }
+    void SetFlipX(bool flip); // mirrors the bones around the root at once
     bool FlipX() const { return _flipX; }
     const RigData& Rig() const { return *_rig; }
     const std::shared_ptr<const RigData>& RigPtr() const { return _rig; }

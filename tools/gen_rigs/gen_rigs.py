@@ -77,10 +77,14 @@ def strike(name, duration, fire, s, lean, swing):
 
 
 def die(s):
-    """Falls backwards (the art faces right, so the top goes left) and sinks."""
+    """A jolt, a stagger backwards (the art faces right) and a collapse onto the feet. It stays upright
+    enough that the tier ring painted under elites and bosses keeps to the ground."""
     return clip('die', 0.75, {
-        'root': {'rotate': [key(0, angle=0), key(0.125, angle=-6), key(0.5, angle=80), key(0.75, angle=90)],
-                 'translate': [key(0, y=0), key(0.125, y=0.08 * s), key(0.5, y=0), key(0.75, y=-0.02 * s)]},
+        # Tilt and squash both on the root: a child turning under a squashed parent would shear.
+        'root': {'scale': [key(0, x=1, y=1), key(0.125, x=0.92, y=1.08), key(0.5, x=1.15, y=0.6),
+                           key(0.75, x=1.3, y=0.25)],
+                 'rotate': [key(0, angle=0), key(0.125, angle=-6), key(0.375, angle=12), key(0.75, angle=4)]},
+        'body': {'translate': [key(0, x=0), key(0.5, x=-0.06 * s), key(0.75, x=-0.08 * s)]},
     })
 
 

@@ -46,7 +46,7 @@ TEST(Skeleton, LoopFiresEachEventOncePerPassInOrderWhateverTheStep) {
 TEST(Skeleton, OneShotFiresOnceCompletesOnceAndHoldsItsLastPose) {
     Skeleton skeleton(EngineTest::TestRig());
     Recorder rec(skeleton);
-    skeleton.SetAnimation(0, "attack", false);
+    Engine::TrackEntry* attack = skeleton.SetAnimation(0, "attack", false);
     skeleton.Update(0.25f); // "step" sits at 0.25: not reached yet, the range is half open
     EXPECT_TRUE(rec.Log.empty());
     skeleton.Update(0.5f);
@@ -58,6 +58,11 @@ TEST(Skeleton, OneShotFiresOnceCompletesOnceAndHoldsItsLastPose) {
     EXPECT_EQ(rec.Log, (std::vector<std::string>{"0:step", "0:fire", "0:complete:attack"}));
     ExpectNear(skeleton.BoneWorldPosition("weapon"), {0, 1.5f});
     EXPECT_FLOAT_EQ(skeleton.Current(0)->Time, 1.0f);
+    // Rewinding a finished one-shot plays it again.
+    attack->Time = 0.375f;
+    skeleton.Update(0.75f);
+    EXPECT_EQ(rec.Log, (std::vector<std::string>{"0:step", "0:fire", "0:complete:attack", "0:fire",
+                                                 "0:complete:attack"}));
 }
 
 TEST(Skeleton, TimeScaleSpeedsTheEntryUp) {

@@ -321,6 +321,17 @@ TEST(ContentChecker, RigsHaveTheClipsEventsAndBonesTheViewsRead) {
     for (const auto& c : cases)
         EXPECT_NE(errors.find(c.error), std::string::npos) << c.error << "\n" << errors;
     EXPECT_NE(errors.find("cycle"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("attaches the sprite"), std::string::npos)
+        << "no sprite exists yet: not looked for";
+
+    // Once sprites exist, the ones a rig attaches must too.
+    folder.Touch("Sprites/InGame/Enemy/SootSprite", ".png");
+    const std::string withSprites = Errors(ContentChecker(ContentSet(Shipped(), folder.Root())).Check());
+    EXPECT_NE(withSprites.find("the rig \"Rigs/Enemy/IronTroll\" attaches the sprite "
+                               "\"Sprites/InGame/Enemy/IronTroll\", which does not exist"),
+              std::string::npos)
+        << withSprites;
+    EXPECT_EQ(withSprites.find("\"Sprites/InGame/Enemy/SootSprite\""), std::string::npos) << withSprites;
 }
 
 TEST(ContentChecker, ResourceFilesAreCheckedOnceAnyOfTheirKindExists) {
@@ -350,7 +361,7 @@ TEST(ContentChecker, ResourceFilesAreCheckedOnceAnyOfTheirKindExists) {
         std::string::npos)
         << errors;
     EXPECT_NE(errors.find("the rig \"Rigs/Enemy/RustBeetle\" does not exist"), std::string::npos) << errors;
-    EXPECT_EQ(errors.find("\"Rigs/Enemy/SootSprite\""), std::string::npos);
+    EXPECT_EQ(errors.find("the rig \"Rigs/Enemy/SootSprite\" does not exist"), std::string::npos);
 }
 
 TEST(ContentChecker, TemplatesAreCheckedAgainstAGivenRegistry) {

@@ -155,9 +155,13 @@ void ResourceContentRules::Check(const ContentSet& set, ContentReport& report,
     if (set.Root().empty()) {
         report.Note("no asset folder given: resource files were not looked for");
     } else {
-        for (const auto& info : FileKinds)
-            if (CheckFiles(set, references, info.Type, report) && info.Type == Kind::Rig)
-                RigContentRules::Check(set, references, report);
+        bool spritesChecked = false;
+        for (const auto& info : FileKinds) {
+            const bool checked = CheckFiles(set, references, info.Type, report);
+            spritesChecked = spritesChecked || (checked && info.Type == Kind::Sprite);
+            if (checked && info.Type == Kind::Rig)
+                RigContentRules::Check(set, references, spritesChecked, report);
+        }
     }
     int templateCount = 0;
     for (const auto& ref : references) {

@@ -14,6 +14,14 @@ constexpr const char* RequiredBaseClips[] = {"idle", "move", "attack", "die"};
 
 bool IsAttackClip(const std::string& name) { return name == "attack" || name.rfind("attack_", 0) == 0; }
 
+void CheckSprites(const Engine::RigData& rig, const Engine::Assets& assets, const std::string& at,
+                  ContentReport& report) {
+    std::set<std::string> seen;
+    for (const auto& sprite : rig.Sprites())
+        if (seen.insert(sprite.Sprite).second && !assets.Resolve(sprite.Sprite, {".png"}))
+            report.Error(at + " attaches the sprite \"" + sprite.Sprite + "\", which does not exist");
+}
+
 void CheckRig(const Engine::RigData& rig, const std::vector<std::string>& clips, const std::string& at,
               ContentReport& report) {
     for (const char* bone : RequiredBones)
@@ -43,7 +51,7 @@ std::vector<std::string> RigContentRules::RequiredClips(const ContentSet& set, c
 }
 
 void RigContentRules::Check(const ContentSet& set,
-                            const std::vector<ResourceContentRules::Reference>& references,
+                            const std::vector<ResourceContentRules::Reference>& references, bool checkSprites,
                             ContentReport& report) {
     const Engine::Assets assets(set.Root());
     std::set<std::string> done;
@@ -55,8 +63,9 @@ void RigContentRules::Check(const ContentSet& set,
         if (!file) continue;
         const std::string at = ref.Where + ": the rig \"" + ref.Path + "\"";
         try {
-            CheckRig(*Engine::RigLibrary::LoadFile(*file, file->string()), RequiredClips(set, ref.Path), at,
-                     report);
+            const auto rig = Engine::RigLibrary::LoadFile(*file, file->string());
+            CheckRig(*rig, RequiredClips(set, ref.Path), at, report);
+            if (checkSprites) CheckSprites(*rig, assets, at, report);
         } catch (const std::exception& e) {
             report.Error(at + " does not load: " + e.what());
         }

@@ -15,9 +15,10 @@ public:
     // The hero's rig; no table names it.
     static constexpr const char* HeroRigPath = "Rigs/Hero";
 
-    // Checks every rig reference whose file exists under set.Root() (missing files are reported apart).
+    // Checks every rig reference whose file exists under set.Root() (missing files are reported apart);
+    // with checkSprites also that each sprite a rig attaches exists (sprites are painted at build time).
     static void Check(const ContentSet& set, const std::vector<ResourceContentRules::Reference>& references,
-                      ContentReport& report);
+                      bool checkSprites, ContentReport& report);
     static std::vector<std::string> RequiredClips(const ContentSet& set, const std::string& rigPath);
 };
 
