@@ -46,11 +46,11 @@ TEST(HitText, FirstMatchDecidesTextSizeAndColour) {
     };
     const Case cases[] = {
         {{.Damage = 5, .IsCritical = true, .IsInstantKill = true, .IsBlocked = true, .IsDodged = true},
-         "Dodge",
+         "",
          VFX_Damage::DodgeSize,
          VFX_Damage::DodgeColor},
         {{.Damage = 5, .IsInstantKill = true, .IsBlocked = true},
-         "Block",
+         "",
          VFX_Damage::BlockSize,
          VFX_Damage::BlockColor},
         {{.Damage = 5, .IsCritical = true, .IsInstantKill = true},
@@ -68,7 +68,9 @@ TEST(HitText, FirstMatchDecidesTextSizeAndColour) {
     for (const auto& c : cases) {
         const auto look = VFX_Damage::LookOf(c.hit);
         EXPECT_FALSE(look.text.empty());
-        if (!c.text.empty() && (c.text[0] < 'A' || c.text[0] > 'Z')) EXPECT_EQ(look.text, c.text);
+        if (!c.text.empty()) {
+            EXPECT_EQ(look.text, c.text); // words are localized; numbers are not
+        }
         EXPECT_EQ(look.size, c.size) << look.text;
         EXPECT_EQ(look.color, c.color) << look.text;
     }
