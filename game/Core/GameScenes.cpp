@@ -2,8 +2,10 @@
 #include "Core/@System/ResourceSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "InGame/Battle/BattleController.hpp"
-#include "InGame/BattleSpritePresenter.hpp"
+#include "InGame/Battle/BattleViewPresenter.hpp"
 #include "InGame/CameraResolutionAdapter.hpp"
+#include "InGame/Stage/BackdropRenderer.hpp"
+#include "InGame/Stage/StageEnvProvider.hpp"
 #include "UIs/Scene/DungeonHUD.hpp"
 #include "UIs/Scene/SplashScene.hpp"
 #include "UIs/Scene/StageHUD.hpp"
@@ -17,39 +19,38 @@ namespace Brimhold {
 
 namespace {
 
-// The battle scene's camera and backdrop; the battle itself is built on top of them.
-void BuildBattleBackdrop(Engine::Node& sceneRoot, const char* canvasName, const char* spritePath) {
+void BuildCamera(Engine::Node& sceneRoot) {
     Engine::Node& cameraNode = sceneRoot.AddChild("Main Camera");
     cameraNode.AddComponent<Engine::Camera2D>();
     cameraNode.AddComponent<CameraResolutionAdapter>();
-    Engine::Node& canvas = Engine::UiBuilder::Canvas(sceneRoot, canvasName, -100);
-    Engine::UiBuilder ui(canvas);
-    if (auto sprite = SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(spritePath))
-        ui.Image("IMG_Background", Engine::UiRect::Fill(), sprite);
-    else
-        ui.Image("IMG_Background", Engine::UiRect::Fill(), Engine::Color::Rgb255(40, 60, 48));
 }
 
-// The battle world; headless it runs without views. It binds the dungeon run's loop while a run
-// is in progress, otherwise the stage.
+// The battle world and the canvas for its HUD. It binds the dungeon run's loop while a run is in
+// progress, otherwise the stage.
 Engine::Node& BuildBattle(Engine::Node& sceneRoot) {
     Engine::Node& battle = sceneRoot.AddChild("Battle");
-    IBattlePresenter* presenter = nullptr;
-    if (!Engine::Application::HasCurrent() || !Engine::Application::Current().IsHeadless())
-        presenter = &battle.AddComponent<BattleSpritePresenter>();
+    // Views run headless too (screenshots); they cannot change the fight.
+    IBattlePresenter* presenter = &battle.AddComponent<BattleViewPresenter>();
     battle.AddComponent<BattleController>(presenter);
     return Engine::UiBuilder::Canvas(sceneRoot, "Canvas", 10);
 }
+
 } // namespace
 
 void GameScenes::Register(Engine::SceneManager& scenes) {
     scenes.Register(Splash, [](Engine::Node& root) { UI::SplashScene::Build(root); });
     scenes.Register(InGame, [](Engine::Node& root) {
-        BuildBattleBackdrop(root, "Background", "Sprites/InGame/Background_Stage");
+        BuildCamera(root);
+        root.AddChild("StageEnv").AddComponent<StageEnvProvider>();
         BuildBattle(root).AddChild("StageHUD").AddComponent<UI::StageHUD>();
     });
     scenes.Register(Dungeon, [](Engine::Node& root) {
-        BuildBattleBackdrop(root, "Background", "Sprites/InGame/Background_Dungeon_00");
+        BuildCamera(root);
+        // Drawn in the world pass, behind the fight; a screen image would cover it.
+        auto& backdrop = root.AddChild("Background").AddComponent<BackdropRenderer>();
+        backdrop.SetSortingLayer(StageEnvProvider::BehindLayer);
+        backdrop.SetSprite(SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(
+            "Sprites/InGame/Background_Dungeon_00"));
         UI::DungeonHUD::Build(BuildBattle(root));
     });
 }

@@ -74,7 +74,7 @@ TEST(ScreensScenario, AConfirmationOverTheGameTakesOneTapAndBlocksTheRest) {
     EXPECT_LT(MeanLuma(shot, 0.0f, 0.0f, 1.0f, 0.12f), MeanLuma(plain, 0.0f, 0.0f, 1.0f, 0.12f) * 0.6f);
 
     // What lies under the popup cannot be tapped; the error names what covers it (here the panel).
-    result = game.Run("tap Background/IMG_Background\n");
+    result = game.Run("tap Canvas/StageHUD\n");
     ASSERT_FALSE(result.ok);
     EXPECT_NE(result.error.find("is covered by \"ConfirmPopup/"), std::string::npos) << result.error;
 

@@ -1,6 +1,7 @@
 #include "SpriteSet.hpp"
 
 #include "BackgroundPainter.hpp"
+#include "BurstPainter.hpp"
 #include "CurrencyPainter.hpp"
 #include "EffectPainter.hpp"
 #include "EnemyPainter.hpp"
@@ -41,6 +42,7 @@ SpriteCatalog SpriteSet::Build(const std::vector<SpriteRef>& refs, std::ostream&
     UnitPainter::Register(catalog);
     SkillIconPainter::Register(catalog);
     EffectPainter::Register(catalog);
+    BurstPainter::Register(catalog);
     BackgroundPainter::Register(catalog);
     TableSprites::Summary summary = TableSprites::Resolve(catalog, refs, warnings);
     SpriteMetaRules::Apply(catalog);

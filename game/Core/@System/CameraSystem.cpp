@@ -3,6 +3,7 @@
 #include "scene/Node.hpp"
 #include "task/Await.hpp"
 #include "tween/NodeTweens.hpp"
+#include "tween/ShakePath.hpp"
 #include "tween/Tween.hpp"
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,15 @@ void CameraSystem::Shake(float duration, float strength) {
     Engine::Camera2D* camera = Main();
     if (!camera) return;
     if (_shakeTween) _shakeTween->Complete();
-    _shakeTween = Engine::NodeTweens::ShakePosition(camera->GetNode(), duration, strength, 10);
+    // The shake's own generator: shaking the camera never moves the game's random numbers.
+    auto path =
+        std::make_shared<Engine::ShakePath>(duration, strength, ShakeVibrato, ShakeRandomness, _shakeRng);
+    Engine::Ref<Engine::Node> ref(&camera->GetNode());
+    const Engine::Vec2 rest = camera->GetNode().LocalPosition();
+    _shakeTween = Engine::Tween::Value(0.0f, 1.0f, duration, [ref, rest, path](float t) {
+        if (Engine::Node* n = ref.Get()) n->SetLocalPosition(rest + path->At(t * path->Duration()));
+    });
+    _shakeTween->SetEase(Engine::Ease::Linear).SetLink(camera->GetNode());
 }
 
 Engine::Vec2 CameraSystem::ClampIntoSavedView(Engine::Vec2 target, Engine::Vec2 saved, float savedSize,
@@ -76,8 +85,11 @@ Engine::Task<void> CameraSystem::FocusOn(Engine::Node* target, float zoomSize, f
                                          float followLerp) {
     Engine::Camera2D* camera = Main();
     if (!camera || !target) co_return;
-    _savedPosition = camera->GetNode().Position();
-    _savedSize = camera->OrthographicSize();
+    // A focus over a focus keeps the field's view, so the release always returns to it.
+    if (!_focusCts) {
+        _savedPosition = camera->GetNode().Position();
+        _savedSize = camera->OrthographicSize();
+    }
     _focusTarget.Reset(target);
     if (_focusCts) _focusCts->Cancel();
     _focusCts.emplace();

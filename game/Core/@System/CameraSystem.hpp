@@ -6,6 +6,7 @@
 #include "task/Task.hpp"
 #include <memory>
 #include <optional>
+#include <random>
 
 namespace Engine {
 class Camera2D;
@@ -33,6 +34,8 @@ public:
     void ApplyResolution(int screenWidth, int screenHeight);
     static float OrthographicSizeFor(int screenWidth, int screenHeight);
 
+    static constexpr float ShakeVibrato = 10.0f;    // turns per second
+    static constexpr float ShakeRandomness = 90.0f; // degrees
     void Shake(float duration, float strength);
     Engine::Task<void> FocusOn(Engine::Node* target, float zoomSize, float zoomDuration, float followLerp);
     Engine::Task<void> Release(float duration);
@@ -47,6 +50,7 @@ private:
 
     Engine::Ref<Engine::Camera2D> _camera;
     std::shared_ptr<Engine::Tween> _shakeTween;
+    std::mt19937 _shakeRng{0x5a4e};
     std::shared_ptr<Engine::Tween> _zoomTween;
     std::shared_ptr<Engine::Tween> _moveTween;
     std::optional<Engine::CancellationSource> _focusCts;

@@ -112,3 +112,21 @@ TEST_F(CameraWorld, ASecondShakeSnapsTheFirstToItsEnd) {
     EXPECT_NEAR(camera->GetNode().Position().x, 1.0f, 1e-4);
     EXPECT_NEAR(camera->GetNode().Position().y, 1.0f, 1e-4);
 }
+
+TEST_F(CameraWorld, ASecondFocusStillReleasesToTheFieldView) {
+    system.ApplyResolution(1080, 2280);
+    Engine::Node& first = scenes.CreateNode("First");
+    first.SetPosition({1, 3});
+    Engine::Node& second = scenes.CreateNode("Second");
+    second.SetPosition({-1, -2});
+    auto a = system.FocusOn(&first, 6.0f, 0.25f, 1.0f);
+    for (int i = 0; i < 30 && !a.IsCompleted(); ++i) Frame();
+    auto b = system.FocusOn(&second, 4.0f, 0.25f, 1.0f); // before the first is released
+    for (int i = 0; i < 30 && !b.IsCompleted(); ++i) Frame();
+    auto release = system.Release(0.25f);
+    for (int i = 0; i < 30 && !release.IsCompleted(); ++i) Frame();
+    Frame();
+    EXPECT_NEAR(camera->OrthographicSize(), 10.0f, 1e-3);
+    EXPECT_NEAR(camera->GetNode().Position().x, 0.0f, 1e-3);
+    EXPECT_NEAR(camera->GetNode().Position().y, 0.0f, 1e-3);
+}

@@ -1,0 +1,31 @@
+#pragma once
+#include "core/Event.hpp"
+#include "scene/Component.hpp"
+#include <optional>
+
+namespace Brimhold {
+
+class BackdropRenderer;
+
+// Keeps the stage's background and object layer in step with the stage loop: set when enabled and
+// again at every wave start (so a new stage shows its pictures from its first wave).
+class StageEnvProvider : public Engine::Component {
+public:
+    static constexpr int BehindLayer = -1000;
+    static constexpr int FrontLayer = -999;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void SetEnv();
+
+    BackdropRenderer& Behind() const { return *_behind; }
+    BackdropRenderer& Front() const { return *_front; }
+
+private:
+    BackdropRenderer* _behind = nullptr;
+    BackdropRenderer* _front = nullptr;
+    std::optional<Engine::Event<>::Token> _waveToken;
+};
+
+} // namespace Brimhold
