@@ -76,6 +76,21 @@ TEST(StageScenario, StageOnePlaysByItselfAndPaysTheRewardsOfItsKills) {
     EXPECT_EQ(progress["Wave"], 1 + clears); // each clear advanced a wave; fails replay theirs
     EXPECT_GE(SystemRegistry::Get<UnlockSystem>().GetProgress(Enums::EContentsCondition::Stage),
               UnlockSystem::StagePosition(1, stage.WaveIndex()));
+
+    // Each wave end reached the analytics file, with the combat power.
+    int clearEvents = 0, failEvents = 0;
+    std::ifstream events(data.Path() / "analytics.jsonl");
+    for (std::string line; std::getline(events, line);) {
+        const auto event = nlohmann::json::parse(line);
+        if (event.value("type", "") != "event") continue;
+        const std::string name = event.value("name", "");
+        const bool clear = name.rfind("wave_clear_1_", 0) == 0, fail = name.rfind("wave_fail_1_", 0) == 0;
+        if (!clear && !fail) continue;
+        EXPECT_TRUE(event.contains("params") && event["params"].contains("power")) << line;
+        ++(clear ? clearEvents : failEvents);
+    }
+    EXPECT_EQ(clearEvents, clears);
+    EXPECT_EQ(failEvents, fails);
 }
 
 TEST(StageScenario, AHudGoneDuringItsWaitHandsNothingBack) {
