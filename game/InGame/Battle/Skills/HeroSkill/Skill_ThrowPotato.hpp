@@ -1,19 +1,12 @@
 #pragma once
-#include "InGame/Battle/Skills/SkillBase.hpp"
+#include "InGame/Battle/Skills/ThrowSeriesSkill.hpp"
 
 namespace Brimhold {
 
-// A series of poisoned throws, one every 0.3 s of battle time.
-class Skill_ThrowPotato : public SkillBase {
+// A series of poisoned throws (the row names the poison).
+class Skill_ThrowPotato : public ThrowSeriesSkill {
 public:
-    using SkillBase::SkillBase;
-    void Fire(BattleController& ctx, IBattleAttacker& owner) override;
-    void ApplyEffect(BattleController& ctx, Engine::Vec2 center, float radius,
-                     IBattleAttacker& owner) override;
-
-private:
-    static constexpr float KnockbackForce = 0.1f;
-    static constexpr float ThrowTerm = 0.3f;
+    using ThrowSeriesSkill::ThrowSeriesSkill;
 };
 
 } // namespace Brimhold

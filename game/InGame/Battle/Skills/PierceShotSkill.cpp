@@ -1,4 +1,4 @@
-#include "InGame/Battle/Skills/HeroSkill/Skill_Toothpick.hpp"
+#include "InGame/Battle/Skills/PierceShotSkill.hpp"
 #include "Common/Utils/RandomUtil.hpp"
 #include "Core/@System/EquipmentSystem.hpp"
 #include "Core/@System/LoadoutSystem.hpp"
@@ -14,7 +14,7 @@
 
 namespace Brimhold {
 
-void Skill_Toothpick::Fire(BattleController& ctx, IBattleAttacker& owner) {
+void PierceShotSkill::Fire(BattleController& ctx, IBattleAttacker& owner) {
     const auto first = _data.Data() ? _data.Data()->TargetType() : Enums::ETargetingType::Nearest;
     for (int i = 0; i < Count(); ++i) {
         // The record's target stays as it is: these shots pick their own.
@@ -31,7 +31,7 @@ void Skill_Toothpick::Fire(BattleController& ctx, IBattleAttacker& owner) {
     }
 }
 
-void Skill_Toothpick::ApplyEffect(BattleController& ctx, Engine::Vec2 center, float radius,
+void PierceShotSkill::ApplyEffect(BattleController& ctx, Engine::Vec2 center, float radius,
                                   IBattleAttacker& owner) {
     ctx.ApplyRadialDamage(owner, center, radius, Damage(), 0.0f, CanCritical(), OnHitEffect(), false);
 }

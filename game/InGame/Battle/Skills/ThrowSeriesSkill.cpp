@@ -1,4 +1,4 @@
-#include "InGame/Battle/Skills/HeroSkill/Skill_ThrowPotato.hpp"
+#include "InGame/Battle/Skills/ThrowSeriesSkill.hpp"
 #include "Common/Utils/RandomUtil.hpp"
 #include "Core/@System/EquipmentSystem.hpp"
 #include "Core/@System/LoadoutSystem.hpp"
@@ -29,7 +29,7 @@ void ThrowNext(SkillBase& skill, BattleController& ctx, IBattleAttacker& owner, 
 }
 } // namespace
 
-void Skill_ThrowPotato::Fire(BattleController& ctx, IBattleAttacker& owner) {
+void ThrowSeriesSkill::Fire(BattleController& ctx, IBattleAttacker& owner) {
     const float damage = Damage(); // taken once, at the series' start
     const auto findTarget = [this, &ctx, &owner] {
         FindTarget(ctx, owner);
@@ -46,8 +46,8 @@ void Skill_ThrowPotato::Fire(BattleController& ctx, IBattleAttacker& owner) {
     ThrowNext(*this, ctx, owner, damage, Count(), ThrowTerm, KnockbackForce, findTarget, spawn);
 }
 
-void Skill_ThrowPotato::ApplyEffect(BattleController& ctx, Engine::Vec2 center, float radius,
-                                    IBattleAttacker& owner) {
+void ThrowSeriesSkill::ApplyEffect(BattleController& ctx, Engine::Vec2 center, float radius,
+                                   IBattleAttacker& owner) {
     ctx.ApplyRadialDamage(owner, center, radius, Damage(), KnockbackForce, CanCritical(), OnHitEffect(),
                           false);
 }
