@@ -23,6 +23,7 @@
 #include "app/Application.hpp"
 #include "physics/PhysicsWorld.hpp"
 #include "platform/Log.hpp"
+#include "support/CountingNew.hpp"
 #include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -33,18 +34,6 @@
 #include <memory>
 #include <new>
 #include <vector>
-
-namespace {
-std::atomic<long long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace Brimhold;
 using Enums::EStatType;
@@ -134,7 +123,7 @@ void BM_BattleStep(benchmark::State& state) {
     for (int i = 0; i < 600; ++i) ctx->Frame(Step, Step); // warm: the crowd settles, pools fill
     std::vector<double> ms;
     long long steps = 0;
-    const long long before = g_allocations.load();
+    const long long before = BenchSupport::Allocations();
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         ctx->Frame(Step, Step);
@@ -142,7 +131,7 @@ void BM_BattleStep(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         ++steps;
     }
-    Report(state, ms, g_allocations.load() - before, steps);
+    Report(state, ms, BenchSupport::Allocations() - before, steps);
     state.counters["projectiles"] = static_cast<double>(ctx->Projectiles().Active().size());
     ctx.reset();
 }
@@ -173,7 +162,7 @@ void BM_RawPhysics(benchmark::State& state) {
     std::vector<double> ms;
     long long steps = 0;
     Engine::RayHit hit;
-    const long long before = g_allocations.load();
+    const long long before = BenchSupport::Allocations();
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         world.Step(Step);
@@ -191,7 +180,7 @@ void BM_RawPhysics(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         ++steps;
     }
-    Report(state, ms, g_allocations.load() - before, steps);
+    Report(state, ms, BenchSupport::Allocations() - before, steps);
 }
 BENCHMARK(BM_RawPhysics)->Arg(10)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 

@@ -8,41 +8,13 @@
 #include "Core/GameScenes.hpp"
 #include "app/Application.hpp"
 #include "platform/Log.hpp"
+#include "support/CountingNew.hpp"
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <new>
 #include <unistd.h>
-
-namespace {
-
-std::uint64_t g_allocations = 0;
-
-} // namespace
-
-// The replacements below pair malloc with free on purpose; the compiler cannot see that.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-// Counting only; single-threaded benchmarks, so a plain counter is exact enough for the frame thread
-// and never worse than a lower bound when a library thread allocates.
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
-    return operator new(size, std::nothrow);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -99,13 +71,13 @@ void MeasureFrames(benchmark::State& state, const std::string& scene, bool rende
     }
     auto& app = game.App();
     if (render) app.RenderNow(); // the first draw uploads textures; only steady frames are timed
-    const std::uint64_t before = g_allocations;
+    const long long before = BenchSupport::Allocations();
     for (auto _ : state) {
         app.RunFrame();
         if (render) app.RenderNow();
     }
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(BenchSupport::Allocations() - before) / frames;
 }
 
 void BM_IdleSplashFrame(benchmark::State& state) {

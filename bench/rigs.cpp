@@ -3,6 +3,7 @@
 // views do. Reports heap allocations per step once warm (the target is 0).
 #include "anim/RigLibrary.hpp"
 #include "anim/Skeleton.hpp"
+#include "support/CountingNew.hpp"
 #include <atomic>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -10,18 +11,6 @@
 #include <new>
 #include <string>
 #include <vector>
-
-namespace {
-std::atomic<long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -58,13 +47,13 @@ void BM_SkeletonStep(benchmark::State& state) {
         }
     };
     for (int warm = 0; warm < 240; ++warm) step();
-    const long before = g_allocations.load();
+    const long before = BenchSupport::Allocations();
     long steps = 0;
     for (auto _ : state) {
         step();
         ++steps;
     }
-    state.counters["allocs_per_step"] = static_cast<double>(g_allocations.load() - before) / steps;
+    state.counters["allocs_per_step"] = static_cast<double>(BenchSupport::Allocations() - before) / steps;
     state.counters["fires"] = fires;
     state.SetItemsProcessed(steps * state.range(0));
 }

@@ -15,6 +15,7 @@
 #include "Models/RuntimeData/RuntimeEntitySkillData.hpp"
 #include "app/Application.hpp"
 #include "platform/Log.hpp"
+#include "support/CountingNew.hpp"
 #include <algorithm>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -25,18 +26,6 @@
 #include <memory>
 #include <new>
 #include <vector>
-
-namespace {
-std::atomic<long long> g_allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 using namespace Brimhold;
 using Enums::EStatType;
@@ -133,7 +122,7 @@ void BM_ZoneStep(benchmark::State& state) {
     for (int i = 0; i < 640; ++i) frame(i); // warm: pools and scratch sets fill
     std::vector<double> ms;
     long long steps = 0;
-    const long long before = g_allocations.load();
+    const long long before = BenchSupport::Allocations();
     int i = 640;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -142,7 +131,7 @@ void BM_ZoneStep(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         ++steps;
     }
-    const long long allocations = g_allocations.load() - before;
+    const long long allocations = BenchSupport::Allocations() - before;
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
