@@ -7,6 +7,12 @@
 
 namespace Engine {
 
+bool Canvas::IsNested() const {
+    for (const Node* n = GetNode().Parent(); n; n = n->Parent())
+        if (const auto* canvas = n->GetComponent<Canvas>(); canvas && canvas->Enabled()) return true;
+    return false;
+}
+
 Rect Canvas::RootRect() const {
     if (_mode == RenderMode::ScreenSpace) return ReferenceFrame::Bounds();
     const auto* rt = GetNode().GetComponent<RectTransform>();

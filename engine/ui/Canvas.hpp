@@ -28,6 +28,9 @@ public:
         if (units > 0.0f) _worldUnitsPerPixel = units;
     }
 
+    // Under another live canvas: it draws in its own turn but lays out like any node of its parent.
+    bool IsNested() const;
+
     // The canvas rect in its own units.
     Rect RootRect() const;
     // How its units map to reference pixels; nullopt for a world-space canvas without a camera.

@@ -34,7 +34,9 @@ RectTransform::Frame RectTransform::Compute(const Frame& parent, bool scaled) co
 }
 
 RectTransform::Frame RectTransform::FrameOf(const Node& node, bool scaled) {
-    if (auto* canvas = node.GetComponent<Canvas>()) return {canvas->RootRect(), {1.0f, 1.0f}};
+    // A canvas inside another one only sorts on its own (a lifted button): it keeps its rect.
+    if (auto* canvas = node.GetComponent<Canvas>(); canvas && !canvas->IsNested())
+        return {canvas->RootRect(), {1.0f, 1.0f}};
     const Frame parent =
         node.Parent() ? FrameOf(*node.Parent(), scaled) : Frame{ReferenceFrame::Bounds(), {1.0f, 1.0f}};
     if (auto* rt = node.GetComponent<RectTransform>()) return rt->Compute(parent, scaled);

@@ -9,6 +9,7 @@
 #include "UIs/Scene/DungeonHUD.hpp"
 #include "UIs/Scene/SplashScene.hpp"
 #include "UIs/Scene/StageHUD.hpp"
+#include "_Tutorial/TutorialStarter.hpp"
 #include "app/Application.hpp"
 #include "render/Camera2D.hpp"
 #include "render/Sprite.hpp"
@@ -43,6 +44,7 @@ void GameScenes::Register(Engine::SceneManager& scenes) {
         BuildCamera(root);
         root.AddChild("StageEnv").AddComponent<StageEnvProvider>();
         BuildBattle(root).AddChild("StageHUD").AddComponent<UI::StageHUD>();
+        root.AddChild("Tutorial Starter").AddComponent<TutorialStarter>();
     });
     scenes.Register(Dungeon, [](Engine::Node& root) {
         BuildCamera(root);

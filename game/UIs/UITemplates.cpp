@@ -4,6 +4,8 @@
 #include "UIs/Popup/RewardClaimPopup.hpp"
 #include "UIs/Toast/CombatPowerToast.hpp"
 #include "UIs/Toast/ToastBase.hpp"
+#include "_Tutorial/TutorialOverlay.hpp"
+#include "_Tutorial/TutorialSystem.hpp"
 #include "scene/TemplateRegistry.hpp"
 #include <string>
 
@@ -30,6 +32,8 @@ void UITemplates::Register(Engine::TemplateRegistry& registry) {
     Popup<RewardClaimPopup>(registry);
     Toast<ToastBase>(registry);
     Toast<CombatPowerToast>(registry);
+    registry.Register(TutorialSystem::OverlayPath,
+                      [](Engine::Node& parent) -> Engine::Node& { return TutorialOverlay::Build(parent); });
 }
 
 std::shared_ptr<Engine::TemplateRegistry> UITemplates::Install(Engine::Resources& resources) {

@@ -4,6 +4,7 @@
 #include "app/Application.hpp"
 #include "headless/HeadlessDriver.hpp"
 #include "platform/PlatformServices.hpp"
+#include "support/SaveFolder.hpp"
 #include <memory>
 #include <sstream>
 #include <string>
@@ -13,9 +14,17 @@ namespace TestSupport {
 // The real game, headless, over the built assets and a fresh data folder: what a player would
 // see, driven by the same script commands as `brimhold --headless --script`.
 // One per process (the system registry lives for the process, as in the game).
+// Unless asked for a first start, the tutorial counts as done, so its overlay never stands in
+// the way of a test's taps.
 class GameSession {
 public:
-    explicit GameSession(const std::filesystem::path& dataDir) : _dataDir(dataDir) {
+    enum class Tutorial { Done, FirstStart };
+
+    explicit GameSession(const std::filesystem::path& dataDir, Tutorial tutorial = Tutorial::Done)
+        : _dataDir(dataDir) {
+        const SaveFolder saves(dataDir);
+        if (tutorial == Tutorial::Done && !saves.Exists("TutorialDTO"))
+            saves.WriteSave("TutorialDTO", {{"Completed", true}});
         Engine::ApplicationConfig config;
         config.headless = true;
         config.assetsRoot = BRIMHOLD_ASSETS_DIR;
@@ -26,7 +35,8 @@ public:
         Brimhold::GameHost::Start(*_app, {dataDir, 1234});
         _driver = std::make_unique<Engine::HeadlessDriver>(*_app, _out);
         _driver->AddDumpSection(Brimhold::UISystem::DumpOpenScreens);
-        _driver->AddCommand("ad", [this](const std::string& args) { _services->Ads().RunScriptCommand(args); });
+        _driver->AddCommand("ad",
+                            [this](const std::string& args) { _services->Ads().RunScriptCommand(args); });
     }
 
     // Runs script lines; returns the driver's result (ok, failing line, error).

@@ -63,6 +63,7 @@ void UiKitPainter::Register(SpriteCatalog& catalog) {
     catalog.Add(common + "Lock", 96, 96, Lock);
     catalog.Add(common + "Close", 96, 96, Close);
     catalog.Add(common + "Arrow", 96, 96, [](Canvas& c) { Arrow(c, 0.0f, Palette::Gold); });
+    catalog.Add(common + "Pointer", 160, 160, [](Canvas& c) { Arrow(c, Pi / 2.0f, Palette::Gold); });
     catalog.Add(common + "Check", 96, 96, Check);
     catalog.Add(common + "Toast", 96, 64, Toast);
     catalog.Add(common + "Shine", 256, 256, Shine);

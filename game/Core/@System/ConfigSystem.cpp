@@ -4,6 +4,7 @@
 #include "Models/StaticData/DungeonUnitConfig.hpp"
 #include "Models/StaticData/HeroConfig.hpp"
 #include "Models/StaticData/SpawnPointConfig.hpp"
+#include "Models/StaticData/TutorialSequence.hpp"
 #include "platform/Log.hpp"
 #include <functional>
 
@@ -39,6 +40,7 @@ void ConfigSystem::Init() {
     RegisterLoader<DungeonSkillConfig>();
     RegisterLoader<DungeonUnitConfig>();
     RegisterLoader<SpawnPointConfig>();
+    RegisterLoader<TutorialSequence>();
 }
 
 void ConfigSystem::LogFailure(std::string_view message) {

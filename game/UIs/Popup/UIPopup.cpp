@@ -64,7 +64,10 @@ void UIPopup::PlayAnimation(bool show) {
     }
 }
 
-void UIPopup::OnAfterOpen() { OnAfterOpenAction.Invoke(); }
+void UIPopup::OnAfterOpen() {
+    _hasOpened = true;
+    OnAfterOpenAction.Invoke();
+}
 
 void UIPopup::OnAfterClose() {
     OnAfterCloseAction.Invoke();

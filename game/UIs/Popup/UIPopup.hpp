@@ -31,6 +31,8 @@ public:
     bool UseCustomSortingOrder() const { return _useCustomSortingOrder; }
     int CustomSortingOrder() const { return _customSortingOrder; }
     bool IsClosing() const { return _isClosing; }
+    // Its opening has finished (OnAfterOpenAction was raised).
+    bool HasOpened() const { return _hasOpened; }
 
     Engine::Event<> OnBeforeCloseAction;
     Engine::Event<> OnAfterCloseAction;
@@ -74,6 +76,7 @@ private:
     int _customSortingOrder = 0;
     std::shared_ptr<Engine::Sequence> _animationSequence;
     bool _isClosing = false;
+    bool _hasOpened = false;
     std::uint64_t _backgroundListener = 0;
 };
 
