@@ -1,6 +1,7 @@
 #include "CommandLine.hpp"
 #include "Core/@System/UISystem.hpp"
 #include "Core/GameHost.hpp"
+#include "Core/ScriptCommands.hpp"
 #include "app/Application.hpp"
 #include "assets/Assets.hpp"
 #include "headless/HeadlessDriver.hpp"
@@ -64,6 +65,7 @@ int RunHeadless(Engine::Application& app, Engine::PlatformServices& services, co
     Engine::HeadlessDriver driver(app, std::cout);
     driver.AddCommand("ad", [&services](const std::string& args) { services.Ads().RunScriptCommand(args); });
     driver.AddDumpSection(Brimhold::UISystem::DumpOpenScreens);
+    Brimhold::ScriptCommands::Install(driver);
     int code = 0;
     try {
         code = DriveHeadless(driver, cl);

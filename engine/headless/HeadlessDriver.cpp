@@ -105,6 +105,19 @@ void HeadlessDriver::WaitReal(double seconds) {
     }
 }
 
+void HeadlessDriver::WaitUntil(const std::function<bool()>& condition, double seconds,
+                               const std::string& what) {
+    CheckWait("wait-for", seconds, _app.Config().headlessFrameStep);
+    const double deadline = _app.GetClocks().realtimeSinceStartup + seconds;
+    while (!condition()) {
+        if (_app.IsQuitting()) throw std::runtime_error("the game quit while waiting for " + what);
+        if (_app.GetClocks().realtimeSinceStartup >= deadline)
+            throw std::runtime_error("timed out after " + std::to_string(static_cast<long long>(seconds)) +
+                                     " s waiting for " + what);
+        _app.RunFrame();
+    }
+}
+
 namespace {
 
 bool IsWithin(const Node* node, const Node* ancestor) {
@@ -226,6 +239,26 @@ void HeadlessDriver::RunLine(const std::string& raw) {
             throw std::runtime_error("expected scene \"" + rest + "\" but \"" + active + "\" is active");
     } else if (command == "dump-tree") {
         DumpTree();
+    } else if (command == "step") {
+        needArg("a description");
+        _out << "step " << ++_steps << ": " << rest << std::endl;
+    } else if (command == "wait-for") {
+        const auto words = SplitWords(rest);
+        if (words.size() != 2) throw std::runtime_error("wait-for needs a node path and seconds");
+        auto& scenes = _app.GetScenes();
+        const std::string path = words[0];
+        WaitUntil(
+            [&scenes, &path] {
+                const Node* node = scenes.FindByPath(path);
+                return node && node->ActiveInHierarchy();
+            },
+            ParseNumber(words[1], "wait-for"), "node \"" + path + "\"");
+    } else if (command == "expect-node" || command == "expect-no-node") {
+        needArg("a node path");
+        const Node* node = _app.GetScenes().FindByPath(rest);
+        const bool shown = node && node->ActiveInHierarchy();
+        if (shown != (command == "expect-node"))
+            throw std::runtime_error("node \"" + rest + (shown ? "\" is shown" : "\" is not shown"));
     } else if (const auto added = _commands.find(command); added != _commands.end()) {
         added->second(rest);
     } else {
@@ -236,7 +269,8 @@ void HeadlessDriver::RunLine(const std::string& raw) {
 void HeadlessDriver::AddCommand(const std::string& name, CommandHandler handler) {
     static const char* const builtIn[] = {"frames", "wait",       "wait-real",    "tap",
                                           "tap-at", "clock",      "pause",        "resume",
-                                          "quit",   "screenshot", "expect-scene", "dump-tree"};
+                                          "quit",   "screenshot", "expect-scene", "dump-tree",
+                                          "step",   "wait-for",   "expect-node",  "expect-no-node"};
     for (const char* b : builtIn)
         if (name == b) throw std::invalid_argument("headless command \"" + name + "\" is built in");
     if (!handler) throw std::invalid_argument("headless command \"" + name + "\" has no handler");

@@ -12,7 +12,9 @@ class Application;
 
 // Plays the running game without a window from a script of one command per line:
 //   frames N | wait SECONDS | wait-real SECONDS | tap PATH | tap-at X Y | clock SECONDS |
-//   pause | resume | quit | screenshot FILE | expect-scene NAME | dump-tree
+//   pause | resume | quit | screenshot FILE | expect-scene NAME | dump-tree |
+//   step TEXT (prints "step N: TEXT") | wait-for PATH SECONDS (until the node is shown, real time) |
+//   expect-node PATH | expect-no-node PATH
 // '#' starts a comment. The first failing line stops the script with an error naming it.
 class HeadlessDriver {
 public:
@@ -38,6 +40,9 @@ public:
     void RunFrames(long long frames);
     void WaitGame(double seconds);
     void WaitReal(double seconds);
+    // Runs frames until the condition holds; throws "timed out after N s: <what>" once `seconds`
+    // of real time have passed without it.
+    void WaitUntil(const std::function<bool()>& condition, double seconds, const std::string& what);
     void DumpTree() const;
     // Moves the wall clock; refuses a shift that would leave the years 1 to 9999.
     void ShiftClock(double seconds);
@@ -62,6 +67,7 @@ private:
     bool _quit = false;
     std::vector<std::function<void(std::ostream&)>> _dumpSections;
     std::map<std::string, CommandHandler> _commands;
+    int _steps = 0;
 };
 
 } // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 #include "Core/@System/UISystem.hpp"
 #include "Core/GameHost.hpp"
+#include "Core/ScriptCommands.hpp"
 #include "app/Application.hpp"
 #include "headless/HeadlessDriver.hpp"
 #include "platform/PlatformServices.hpp"
@@ -35,6 +36,7 @@ public:
         Brimhold::GameHost::Start(*_app, {dataDir, 1234});
         _driver = std::make_unique<Engine::HeadlessDriver>(*_app, _out);
         _driver->AddDumpSection(Brimhold::UISystem::DumpOpenScreens);
+        Brimhold::ScriptCommands::Install(*_driver);
         _driver->AddCommand("ad",
                             [this](const std::string& args) { _services->Ads().RunScriptCommand(args); });
     }
