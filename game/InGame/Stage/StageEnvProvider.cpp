@@ -27,6 +27,15 @@ void StageEnvProvider::OnDisable() {
     _waveToken.reset();
 }
 
+std::vector<std::string> StageEnvProvider::CurrentImages() {
+    const StageData* stage = SystemRegistry::Get<StageSystem>().Stage();
+    if (!stage) return {};
+    std::vector<std::string> paths;
+    for (const std::string& path : {stage->StageImage(), stage->ObjectImage()})
+        if (!path.empty()) paths.push_back(path);
+    return paths;
+}
+
 void StageEnvProvider::SetEnv() {
     const StageData* stage = SystemRegistry::Get<StageSystem>().Stage();
     if (!stage) throw std::runtime_error("[StageEnvProvider] the current stage has no table row");

@@ -2,6 +2,8 @@
 #include "core/Event.hpp"
 #include "scene/Component.hpp"
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace Brimhold {
 
@@ -18,6 +20,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void SetEnv();
+
+    // The pictures the current stage shows (none without a stage row), for loading them early.
+    static std::vector<std::string> CurrentImages();
 
     BackdropRenderer& Behind() const { return *_behind; }
     BackdropRenderer& Front() const { return *_front; }

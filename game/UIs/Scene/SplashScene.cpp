@@ -6,6 +6,7 @@
 #include "Core/Bootstrapper.hpp"
 #include "Core/GameHost.hpp"
 #include "Core/GameScenes.hpp"
+#include "InGame/Stage/StageEnvProvider.hpp"
 #include "Splash/SplashRandomStarAppear.hpp"
 #include "UIs/Module/Localizer.hpp"
 #include "anim/Animator.hpp"
@@ -181,12 +182,27 @@ Engine::Task<void> SplashScene::InitializeAsync(Engine::CancellationToken token)
         if (_splashAnim) _splashAnim->SetFloat("Speed", 1.0f);
         auto& sound = SystemRegistry::Get<SoundSystem>();
         sound.PlayBgm(SystemRegistry::Get<ResourceSystem>().Load<Engine::AudioClip>("Sounds/BGM/Splash"));
+        PreloadStageAsync(token).Forget();
         co_await Engine::Delay(_delayTime, Engine::Clock::Scaled, token);
         BecomeReady();
     } catch (const Engine::OperationCanceledException&) {
         // The splash went away first: nothing of it may be touched now.
     } catch (const std::exception& e) {
         if (!token.IsCancellationRequested()) ShowStartupError(e.what());
+    }
+}
+
+// The stage's full-screen pictures decode while the splash waits, one a frame, so the tap that
+// enters the stage does not pay for them (the resource cache keeps them).
+Engine::Task<void> SplashScene::PreloadStageAsync(Engine::CancellationToken token) {
+    for (const std::string& path : StageEnvProvider::CurrentImages()) {
+        co_await Engine::NextFrame(token);
+        try {
+            SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(path);
+        } catch (const std::exception& e) {
+            // The stage scene reports a picture it cannot show; the splash only tried early.
+            Engine::Log::Warning("[SplashScene] preloading " + path + ": " + e.what());
+        }
     }
 }
 

@@ -35,6 +35,7 @@ protected:
 
 private:
     Engine::Task<void> InitializeAsync(Engine::CancellationToken token);
+    Engine::Task<void> PreloadStageAsync(Engine::CancellationToken token);
     void BecomeReady();
     void ShowStartupError(const std::string& cause);
     void Enter();
