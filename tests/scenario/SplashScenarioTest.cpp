@@ -1,3 +1,6 @@
+#include "Core/@System/ResourceSystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
+#include "InGame/Stage/StageEnvProvider.hpp"
 #include "render/Sprite.hpp"
 #include "support/GameSession.hpp"
 #include "support/TempFolder.hpp"
@@ -42,6 +45,18 @@ TEST(SplashScenario, ATapBeforeReadinessStaysAndTheFirstTapAfterLoadsInGame) {
                       "tap SplashScene/BTN_Cover\n"
                       "expect-scene InGame\n");
     ASSERT_TRUE(result.ok) << "line " << result.line << ": " << result.error;
+}
+
+TEST(SplashScenario, TheStagePicturesAreDecodedWhileTheSplashWaits) {
+    TestSupport::TempFolder data;
+    TestSupport::GameSession game(data.Path());
+    ASSERT_TRUE(game.Run("wait 3.5\n").ok);
+    auto& resources = Brimhold::SystemRegistry::Get<Brimhold::ResourceSystem>();
+    const auto paths = Brimhold::StageEnvProvider::CurrentImages();
+    ASSERT_EQ(paths.size(), 2u);
+    const int loads = resources.PackagedLoadCount();
+    for (const auto& path : paths) EXPECT_NE(resources.Load<Engine::Sprite>(path), nullptr) << path;
+    EXPECT_EQ(resources.PackagedLoadCount(), loads) << "the stage scene would decode them on the tap";
 }
 
 TEST(SplashScenario, ThePromptAppearsOnceReady) {
