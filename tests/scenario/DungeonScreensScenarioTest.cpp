@@ -124,7 +124,7 @@ TEST(DungeonScreensScenario, TheListOpensTheInfoScreenOnlyWithTheKeyAndShowsTheL
     EXPECT_EQ(LastToastKey(), "lkey_not_enough_currency");
     // The third entry is not open: its button takes no tap.
     game.Line("tap DungeonListPopup/RECT_Panel/BTN_Lock");
-    EXPECT_EQ(ui.GetTopPopup<UI::DungeonListPopup>() != nullptr, true);
+    EXPECT_NE(ui.GetTopPopup<UI::DungeonListPopup>(), nullptr);
 
     HoldExactlyTheKey(EDungeonType::SkillDungeon);
     result = game.Run("wait-real 2.5\ntap DungeonListPopup/RECT_Panel/BTN_Skill\nwait-real 0.3\nscreenshot " +
@@ -200,41 +200,56 @@ TEST_P(DungeonRunScenario, EnteringKeepsTheKeyAndTheCloseButtonAbandonsTheRun) {
 }
 
 // Two clears open the sweep and bring the dungeon to level 3: a sweep takes the key and pays
-// level 2's row, and the level stays.
+// level 2's row, and the level stays. At the top level, cleared, it pays the level below the top.
 TEST_P(DungeonRunScenario, ASweepSpendsTheKeyAndPaysTheLevelBelowTheShownOne) {
     const Dungeon d = GetParam();
     TestSupport::TempFolder data;
     GameSession game(data.Path());
     EnterInGame(game);
     auto& dungeons = SystemRegistry::Get<DungeonSystem>();
-    ClearOnce(d.type);
-    ClearOnce(d.type);
-    ASSERT_EQ(dungeons.Get(d.type)->Level(), 3);
-    const auto below = dungeons.GetReward(d.type, dungeons.Get(d.type)->Id() - 1);
-    const auto shown = dungeons.GetReward(d.type, dungeons.Get(d.type)->Id());
-    ASSERT_TRUE(below && shown);
-    ASSERT_NE(below->Amount, shown->Amount) << "the fixture must tell the two levels apart";
-    HoldExactlyTheKey(d.type);
-    const int paidBefore = Held(below->Currency);
-    int swept = 0;
-    const auto token = dungeons.OnDungeonSwept.Subscribe([&] { ++swept; });
-
-    OpenInfo(game, d);
-    EXPECT_EQ(LabelText(game, "DungeonInfoPopup/RECT_Panel/LBL_Level"), "3단계");
-    const auto result =
-        game.Run("tap DungeonInfoPopup/RECT_Panel/" + std::string(d.sweep) + "\nwait-real 0.4\n");
-    dungeons.OnDungeonSwept.Unsubscribe(token);
-    ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
-    EXPECT_EQ(Held(KeyOf(d.type)), 0);
-    EXPECT_EQ(Held(below->Currency), paidBefore + below->Amount);
-    EXPECT_EQ(swept, 1);
-    EXPECT_EQ(dungeons.Get(d.type)->Level(), 3);
     auto& ui = SystemRegistry::Get<UISystem>();
-    EXPECT_EQ(ui.GetPopup<UI::DungeonInfoPopup>(), nullptr);
-    auto* claim = ui.GetTopPopup<UI::RewardClaimPopup>();
-    ASSERT_NE(claim, nullptr);
-    ASSERT_EQ(claim->Slots().size(), 1u);
-    EXPECT_EQ(game.Scene(), "InGame");
+    const int rowBase = dungeons.Get(d.type)->Config()->Id();
+    int top = 1;
+    while (dungeons.GetReward(d.type, rowBase + top + 1)) ++top;
+    ASSERT_GE(top, 3);
+    struct Stop {
+        int clears; // more clears before this sweep
+        int level;  // the level shown then
+    };
+    for (const Stop stop : {Stop{2, 3}, Stop{top, top}}) {
+        SCOPED_TRACE("level " + std::to_string(stop.level));
+        for (int i = 0; i < stop.clears; ++i) ClearOnce(d.type);
+        ASSERT_EQ(dungeons.Get(d.type)->Level(), stop.level);
+        const auto below = dungeons.GetReward(d.type, rowBase + stop.level - 1);
+        const auto shown = dungeons.GetReward(d.type, rowBase + stop.level);
+        ASSERT_TRUE(below && shown);
+        ASSERT_NE(below->Amount, shown->Amount) << "the fixture must tell the two levels apart";
+        HoldExactlyTheKey(d.type);
+        const int paidBefore = Held(below->Currency);
+        int swept = 0;
+        const auto token = dungeons.OnDungeonSwept.Subscribe([&] { ++swept; });
+
+        OpenInfo(game, d);
+        EXPECT_EQ(LabelText(game, "DungeonInfoPopup/RECT_Panel/LBL_Level"),
+                  std::to_string(stop.level) + "단계");
+        auto result =
+            game.Run("tap DungeonInfoPopup/RECT_Panel/" + std::string(d.sweep) + "\nwait-real 0.4\n");
+        dungeons.OnDungeonSwept.Unsubscribe(token);
+        ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
+        EXPECT_EQ(Held(KeyOf(d.type)), 0);
+        EXPECT_EQ(Held(below->Currency), paidBefore + below->Amount);
+        EXPECT_EQ(swept, 1);
+        EXPECT_EQ(dungeons.Get(d.type)->Level(), stop.level);
+        EXPECT_EQ(ui.GetPopup<UI::DungeonInfoPopup>(), nullptr);
+        auto* claim = ui.GetTopPopup<UI::RewardClaimPopup>();
+        ASSERT_NE(claim, nullptr);
+        ASSERT_EQ(claim->Slots().size(), 1u);
+        EXPECT_EQ(game.Scene(), "InGame");
+        result = game.Run("tap RewardClaimPopup/RECT_Panel/BTN_Close\nwait-real 0.4\n");
+        ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
+        ui.CloseAllPopups();
+        game.Run("wait-real 0.4\n");
+    }
 }
 
 // The first level has no row below it: the sweep stays locked with its reason, and even with the
