@@ -153,6 +153,18 @@ TEST(DungeonScreensScenario, TheListOpensTheInfoScreenOnlyWithTheKeyAndShowsTheL
     EXPECT_EQ(LastToastKey(), "lkey_not_enough_currency");
     EXPECT_FALSE(dungeons.IsInDungeon());
     EXPECT_NE(ui.GetTopPopup<UI::DungeonInfoPopup>(), nullptr);
+
+    // With the key back but a run already going, the entry is refused: no word, the screen stays.
+    HoldExactlyTheKey(EDungeonType::SkillDungeon);
+    ASSERT_TRUE(dungeons.TryEnter(EDungeonType::UnitDungeon));
+    game.Run("wait-real 2.5\n");
+    ASSERT_TRUE(ui.Toasts().empty());
+    result = game.Run("tap " + panel + "BTN_Try\nframes 3\nexpect-scene InGame\n");
+    dungeons.Exit(false);
+    ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
+    EXPECT_TRUE(ui.Toasts().empty());
+    EXPECT_NE(ui.GetTopPopup<UI::DungeonInfoPopup>(), nullptr);
+    EXPECT_EQ(Held(key), 1);
 }
 
 // Entered by taps from the info screen; the run keeps the key, its HUD alone wakes, and its close
