@@ -6,7 +6,8 @@
 #include "InGame/CameraResolutionAdapter.hpp"
 #include "InGame/Stage/BackdropRenderer.hpp"
 #include "InGame/Stage/StageEnvProvider.hpp"
-#include "UIs/Scene/DungeonHUD.hpp"
+#include "UIs/Scene/DungeonSkillHUD.hpp"
+#include "UIs/Scene/DungeonUnitHUD.hpp"
 #include "UIs/Scene/SplashScene.hpp"
 #include "UIs/Scene/StageHUD.hpp"
 #include "_Tutorial/TutorialStarter.hpp"
@@ -36,6 +37,17 @@ Engine::Node& BuildBattle(Engine::Node& sceneRoot) {
     return Engine::UiBuilder::Canvas(sceneRoot, "Canvas", 10);
 }
 
+// A dungeon's backdrop, hidden until the HUD of that dungeon shows it. Drawn in the world pass,
+// behind the fight; a screen image would cover it.
+Engine::Node& BuildDungeonEnv(Engine::Node& sceneRoot, const std::string& name, const std::string& sprite) {
+    Engine::Node& env = sceneRoot.AddChild(name);
+    env.SetActive(false);
+    auto& backdrop = env.AddComponent<BackdropRenderer>();
+    backdrop.SetSortingLayer(StageEnvProvider::BehindLayer);
+    backdrop.SetSprite(SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(sprite));
+    return env;
+}
+
 } // namespace
 
 void GameScenes::Register(Engine::SceneManager& scenes) {
@@ -48,12 +60,13 @@ void GameScenes::Register(Engine::SceneManager& scenes) {
     });
     scenes.Register(Dungeon, [](Engine::Node& root) {
         BuildCamera(root);
-        // Drawn in the world pass, behind the fight; a screen image would cover it.
-        auto& backdrop = root.AddChild("Background").AddComponent<BackdropRenderer>();
-        backdrop.SetSortingLayer(StageEnvProvider::BehindLayer);
-        backdrop.SetSprite(SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(
-            "Sprites/InGame/Background_Dungeon_00"));
-        UI::DungeonHUD::Build(BuildBattle(root));
+        Engine::Node& skillEnv =
+            BuildDungeonEnv(root, "Env_SkillDungeon", "Sprites/InGame/Background_Dungeon_00");
+        Engine::Node& unitEnv =
+            BuildDungeonEnv(root, "Env_UnitDungeon", "Sprites/InGame/Background_Dungeon_01");
+        Engine::Node& canvas = BuildBattle(root);
+        UI::DungeonSkillHUD::Build(canvas, &skillEnv);
+        UI::DungeonUnitHUD::Build(canvas, &unitEnv);
     });
 }
 

@@ -1,6 +1,8 @@
 #include "UIs/UITemplates.hpp"
 #include "Core/@System/UISystem.hpp"
 #include "UIs/Popup/ConfirmPopup.hpp"
+#include "UIs/Popup/DungeonInfoPopup.hpp"
+#include "UIs/Popup/DungeonListPopup.hpp"
 #include "UIs/Popup/RewardClaimPopup.hpp"
 #include "UIs/Toast/CombatPowerToast.hpp"
 #include "UIs/Toast/ToastBase.hpp"
@@ -30,6 +32,8 @@ void Toast(Engine::TemplateRegistry& registry) {
 void UITemplates::Register(Engine::TemplateRegistry& registry) {
     Popup<ConfirmPopup>(registry);
     Popup<RewardClaimPopup>(registry);
+    Popup<DungeonListPopup>(registry);
+    Popup<DungeonInfoPopup>(registry);
     Toast<ToastBase>(registry);
     Toast<CombatPowerToast>(registry);
     registry.Register(TutorialSystem::OverlayPath,

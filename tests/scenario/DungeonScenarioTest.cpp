@@ -102,7 +102,7 @@ TEST(DungeonScenario, TheCloseButtonAbandonsTheRunAndTheHudGoesBack) {
     // The scene draws headless too; BRIMHOLD_KEEP_SHOT keeps the picture for a look.
     const std::string shot = (data.Path() / "dungeon.png").string();
     const auto result = game.Run("wait 3\nscreenshot " + shot +
-                                 "\ntap Canvas/DungeonHUD/BTN_Close\nframes 2\nexpect-scene InGame\n");
+                                 "\ntap Canvas/DungeonUnitHUD/BTN_Close\nframes 2\nexpect-scene InGame\n");
     if (const char* keep = std::getenv("BRIMHOLD_KEEP_SHOT"))
         std::filesystem::copy_file(shot, keep, std::filesystem::copy_options::overwrite_existing);
     dungeons.OnDungeonExited.Unsubscribe(exited);

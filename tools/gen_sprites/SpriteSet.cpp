@@ -3,6 +3,7 @@
 #include "BackgroundPainter.hpp"
 #include "BurstPainter.hpp"
 #include "CurrencyPainter.hpp"
+#include "DungeonHudPainter.hpp"
 #include "EffectPainter.hpp"
 #include "EnemyPainter.hpp"
 #include "EquipmentPainter.hpp"
@@ -44,6 +45,7 @@ SpriteCatalog SpriteSet::Build(const std::vector<SpriteRef>& refs, std::ostream&
     EffectPainter::Register(catalog);
     BurstPainter::Register(catalog);
     BackgroundPainter::Register(catalog);
+    DungeonHudPainter::Register(catalog);
     TableSprites::Summary summary = TableSprites::Resolve(catalog, refs, warnings);
     SpriteMetaRules::Apply(catalog);
     if (summary.Generic > 0 || summary.Rejected > 0)

@@ -16,11 +16,11 @@ using Enums::EContentsCondition;
 
 LockableButton::ConditionText LockableButton::TextFor(EContentsCondition condition, int count) {
     ConditionText text;
-    if (condition == EContentsCondition::Upgrade) return text; // shown without a text
     text.hasText = true;
     text.key = "lkey_unlock_condition_" + std::string(Enums::ToString(condition));
     switch (condition) {
-    case EContentsCondition::WaitUpdate: break;
+    case EContentsCondition::WaitUpdate:
+    case EContentsCondition::Upgrade: break; // the dungeon sweeps: "clear it once", no number
     case EContentsCondition::Stage:
         text.params = {std::to_string(count / 100), std::to_string(count % 100)};
         break;

@@ -143,7 +143,7 @@ TEST(LockableButtonText, TheConditionPicksTheKeyAndItsParameters) {
         {EContentsCondition::Stage, 1210, true, "lkey_unlock_condition_Stage", {"12", "10"}},
         {EContentsCondition::Forge, 10, true, "lkey_unlock_condition_Forge", {"10"}},
         {EContentsCondition::ForgeLevel, 4, true, "lkey_unlock_condition_ForgeLevel", {"4"}},
-        {EContentsCondition::Upgrade, 3, false, "", {}},
+        {EContentsCondition::Upgrade, 3, true, "lkey_unlock_condition_Upgrade", {}},
         {EContentsCondition::CombatPower, 25000, true, "lkey_unlock_condition_CombatPower", {"25000"}},
         {EContentsCondition::Guide, 6, true, "lkey_unlock_condition_Guide", {"6"}},
     };

@@ -74,8 +74,9 @@ TEST_F(TabsTest, TheBarKeepsAtMostOneTabScreenOpen) {
     EXPECT_EQ(bar->SelectedTab(), nullptr);
     EXPECT_TRUE(Ui().TopDown().empty());
 
-    bar->ClickTab(2); // the dungeon list has no template yet: nothing opens, nothing is selected
-    EXPECT_EQ(bar->SelectedTab(), nullptr);
+    bar->ClickTab(2); // the dungeon list opens its screen
+    EXPECT_NE(Ui().GetTopPopup<DungeonListPopup>(), nullptr);
+    EXPECT_EQ(bar->SelectedTab(), tabs[2]);
 }
 
 TEST_F(TabsTest, SelectionFollowsThePopupsExactTypeAndItsClosing) {
