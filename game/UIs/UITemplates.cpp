@@ -1,6 +1,10 @@
 #include "UIs/UITemplates.hpp"
 #include "Core/@System/UISystem.hpp"
+#include "UIs/Popup/AutoForgePopup.hpp"
 #include "UIs/Popup/ConfirmPopup.hpp"
+#include "UIs/Popup/EquipmentComparePopup.hpp"
+#include "UIs/Popup/EquipmentInfoPopup.hpp"
+#include "UIs/Popup/ForgeUpgradePopup.hpp"
 #include "UIs/Popup/RewardClaimPopup.hpp"
 #include "UIs/Toast/CombatPowerToast.hpp"
 #include "UIs/Toast/ToastBase.hpp"
@@ -28,6 +32,10 @@ void Toast(Engine::TemplateRegistry& registry) {
 void UITemplates::Register(Engine::TemplateRegistry& registry) {
     Popup<ConfirmPopup>(registry);
     Popup<RewardClaimPopup>(registry);
+    Popup<AutoForgePopup>(registry);
+    Popup<ForgeUpgradePopup>(registry);
+    Popup<EquipmentComparePopup>(registry);
+    Popup<EquipmentInfoPopup>(registry);
     Toast<ToastBase>(registry);
     Toast<CombatPowerToast>(registry);
 }

@@ -3,6 +3,7 @@
 #include "BackgroundPainter.hpp"
 #include "BurstPainter.hpp"
 #include "CurrencyPainter.hpp"
+#include "DropdownArrowPainter.hpp"
 #include "EffectPainter.hpp"
 #include "EnemyPainter.hpp"
 #include "EquipmentPainter.hpp"
@@ -33,6 +34,7 @@ SpriteCatalog SpriteSet::Build(const std::vector<SpriteRef>& refs, std::ostream&
     SpriteCatalog catalog;
     SplashPainter::Register(catalog);
     UiKitPainter::Register(catalog);
+    DropdownArrowPainter::Register(catalog);
     FramePainter::Register(catalog);
     CurrencyPainter::Register(catalog);
     EquipmentPainter::RegisterSlotIcons(catalog);
