@@ -163,6 +163,17 @@ TEST(ForgeScreensScenario, EquippingWalksThroughTheReplacedItemsAndSellingTheLas
     EXPECT_FALSE(items.Contains(starting));
     EXPECT_TRUE(forge.ForgeSlots().empty());
     EXPECT_EQ(OpenPopups(), 0u);
+
+    // The worn weapon in detail, as an equipment slot opens it.
+    auto* info = SystemRegistry::Get<UISystem>().OpenPopup<UI::EquipmentInfoPopup>();
+    ASSERT_NE(info, nullptr);
+    info->Init(weapon);
+    const auto infoShot = ShotDir(data) / "equipment_info_popup.png";
+    ASSERT_TRUE(Play(game, "wait-real 0.3\nscreenshot " + infoShot.string() + "\n"));
+    EXPECT_EQ(Text(game, "EquipmentInfoPopup/RECT_Panel/Info/Stat_0/LBL_Value"), "66"); // 30 x 2.2 for Epic
+    EXPECT_EQ(Text(game, "EquipmentInfoPopup/RECT_Panel/Info/Stat_1/LBL_Value"), "11%");
+    ASSERT_TRUE(Play(game, "tap EquipmentInfoPopup/RECT_Panel/BTN_Close\nwait-real 0.3\n"));
+    EXPECT_EQ(OpenPopups(), 0u);
 }
 
 TEST(ForgeScreensScenario, SellingWhatWouldRaiseCombatPowerByAPointAsksFirst) {
