@@ -267,7 +267,8 @@ void ForgeUpgradePopup::RefreshWaiting(bool forceSkipCost) {
 void ForgeUpgradePopup::RefreshRows(const RateList& current, const RateList& next, bool animate) {
     KillRowTweens();
     if (animate) {
-        _rowCts = Engine::CancellationSource();
+        // Ends with the screen too, not only with the next refresh.
+        _rowCts = Engine::CancellationSource::CreateLinked(DisableToken(), DestroyToken());
         FillRowsAsync(current, next, _rowCts.Token()).Forget();
         return;
     }
