@@ -30,6 +30,7 @@ namespace {
 
 constexpr float RowHeight = 96.0f;
 constexpr float RowsTop = 400.0f;
+constexpr float DropTop = RowsTop + RowHeight * 7 + 60;
 
 Engine::Label* LabelOf(Localizer& text) { return text.GetNode().GetComponent<Engine::Label>(); }
 
@@ -62,6 +63,16 @@ Engine::Node& AutoForgePopup::Build(Engine::Node& parent) {
     popup.SetPanel(frame.panel);
     popup.SetCover(frame.cover);
 
+    popup.BuildHeader(ui);
+    popup.BuildRows(ui);
+    popup.BuildDropdown(ui);
+    popup.BuildOptions(ui);
+    popup._BTN_Start = &UIKit::Button(ui, "BTN_Start", UiRect::At(Anchor::BottomCenter, {0, 60}, {480, 160}),
+                                      "Button_Green", "lkey_start");
+    return *frame.root;
+}
+
+void AutoForgePopup::BuildHeader(Engine::UiBuilder& ui) {
     Engine::Node& ribbon =
         ui.Image("IMG_Ribbon", UiRect::At(Anchor::TopCenter, {0, 40}, {800, 150}), UIKit::Common("Ribbon"));
     Engine::UiBuilder onRibbon = ui.Under(ribbon);
@@ -70,8 +81,8 @@ Engine::Node& AutoForgePopup::Build(Engine::Node& parent) {
         ->SetBold(true);
     Engine::Node& close =
         ui.Image("BTN_Close", UiRect::At(Anchor::TopRight, {-24, -24}, {110, 110}), UIKit::Common("Close"));
-    popup._BTN_Close = &close.AddComponent<UIButton>();
-    popup._BTN_Close->SetBody(close.GetComponent<Engine::Image>());
+    _BTN_Close = &close.AddComponent<UIButton>();
+    _BTN_Close->SetBody(close.GetComponent<Engine::Image>());
     Localizer& desc = UIKit::Text(ui, "LBL_Desc", UiRect::At(Anchor::TopCenter, {0, -200}, {860, 120}),
                                   "lkey_auto_forge_desc", 40, UIKit::Ink);
     LabelOf(desc)->SetOutline(0.0f);
@@ -82,9 +93,11 @@ Engine::Node& AutoForgePopup::Build(Engine::Node& parent) {
     LabelOf(UIKit::Text(ui, "LBL_Rates", UiRect::At(Anchor::TopRight, {-60, -330}, {420, 60}),
                         "lkey_forge_rates", 40, UIKit::Ink))
         ->SetOutline(0.0f);
+}
 
+void AutoForgePopup::BuildRows(Engine::UiBuilder& ui) {
     Engine::Node& rows =
-        ui.Image("Rows", UiRect::At(Anchor::TopCenter, {0, -(RowsTop)}, {860, RowHeight * 7 + 24}),
+        ui.Image("Rows", UiRect::At(Anchor::TopCenter, {0, -RowsTop}, {860, RowHeight * 7 + 24}),
                  UIKit::Common("PanelDark"));
     Engine::UiBuilder inRows = ui.Under(rows);
     for (int i = 0; i < RarityCount; ++i) {
@@ -93,7 +106,7 @@ Engine::Node& AutoForgePopup::Build(Engine::Node& parent) {
             inRows.Empty("Row_" + std::to_string(i),
                          UiRect::At(Anchor::TopCenter, {0, -(12 + RowHeight * i)}, {820, RowHeight}));
         Engine::UiBuilder inRow = inRows.Under(node);
-        Row& row = popup._rows[static_cast<std::size_t>(i)];
+        Row& row = _rows[static_cast<std::size_t>(i)];
         row.BTN_Toggle = &BuildToggle(inRow, UiRect::At(Anchor::MiddleLeft, {20, 0}, {80, 80}));
         row.LBL_Label =
             &UIKit::Text(inRow, "LBL_Label", UiRect::At(Anchor::MiddleLeft, {130, 0}, {300, 80}),
@@ -103,29 +116,31 @@ Engine::Node& AutoForgePopup::Build(Engine::Node& parent) {
                                   UIKit::Cream);
         row.LBL_Prob->SetAlignment(Engine::TextAlign::Right);
     }
+}
 
-    const float dropTop = RowsTop + RowHeight * 7 + 60;
-    LabelOf(UIKit::Text(ui, "LBL_AmountCaption", UiRect::At(Anchor::TopLeft, {70, -(dropTop)}, {420, 110}),
+void AutoForgePopup::BuildDropdown(Engine::UiBuilder& ui) {
+    LabelOf(UIKit::Text(ui, "LBL_AmountCaption", UiRect::At(Anchor::TopLeft, {70, -DropTop}, {420, 110}),
                         "lkey_auto_forge_amount", 46, UIKit::Ink))
         ->SetOutline(0.0f);
     Engine::Node& dropdown =
-        ui.Image("BTN_Dropdown", UiRect::At(Anchor::TopRight, {-70, -(dropTop)}, {340, 110}),
+        ui.Image("BTN_Dropdown", UiRect::At(Anchor::TopRight, {-70, -DropTop}, {340, 110}),
                  UIKit::Common("PanelDark"));
-    popup._BTN_Dropdown = &dropdown.AddComponent<UIButton>();
-    popup._BTN_Dropdown->SetBody(dropdown.GetComponent<Engine::Image>());
+    _BTN_Dropdown = &dropdown.AddComponent<UIButton>();
+    _BTN_Dropdown->SetBody(dropdown.GetComponent<Engine::Image>());
     Engine::UiBuilder onDrop = ui.Under(dropdown);
-    popup._LBL_Amount =
+    _LBL_Amount =
         &ValueText(onDrop, "LBL_Amount", UiRect::At(Anchor::MiddleLeft, {40, 0}, {180, 90}), 56, UIKit::Gold);
-    popup._arrowDown = UIKit::Common("Arrow_Down");
-    popup._arrowUp = UIKit::Common("Arrow_Up");
-    popup._IMG_Arrow =
-        onDrop.Image("IMG_Arrow", UiRect::At(Anchor::MiddleRight, {-30, 0}, {70, 70}), popup._arrowDown)
-            .GetComponent<Engine::Image>();
+    _arrowDown = UIKit::Common("Arrow_Down");
+    _arrowUp = UIKit::Common("Arrow_Up");
+    _IMG_Arrow = onDrop.Image("IMG_Arrow", UiRect::At(Anchor::MiddleRight, {-30, 0}, {70, 70}), _arrowDown)
+                     .GetComponent<Engine::Image>();
+}
 
+void AutoForgePopup::BuildOptions(Engine::UiBuilder& ui) {
     Engine::Node& options =
-        ui.Image("OBJ_OptionPanel", UiRect::At(Anchor::TopRight, {-40, -(dropTop + 120)}, {660, 130}),
+        ui.Image("OBJ_OptionPanel", UiRect::At(Anchor::TopRight, {-40, -(DropTop + 120)}, {660, 130}),
                  UIKit::Common("PanelDark"));
-    popup._OBJ_OptionPanel = &options;
+    _OBJ_OptionPanel = &options;
     Engine::UiBuilder inOptions = ui.Under(options);
     for (std::size_t i = 0; i < _amounts.size(); ++i) {
         Engine::Node& node = inOptions.Image(
@@ -138,12 +153,8 @@ Engine::Node& AutoForgePopup::Build(Engine::Node& parent) {
         Engine::Label& value =
             ValueText(onOption, "LBL_Value", UiRect::Inset(4, 4, 4, 14), 52, Engine::Color::White());
         value.SetBold(true);
-        popup._options.push_back({&button, &value});
+        _options.push_back({&button, &value});
     }
-
-    popup._BTN_Start = &UIKit::Button(ui, "BTN_Start", UiRect::At(Anchor::BottomCenter, {0, 60}, {480, 160}),
-                                      "Button_Green", "lkey_start");
-    return *frame.root;
 }
 
 void AutoForgePopup::OnAwake() {

@@ -10,6 +10,7 @@ class Image;
 class Label;
 class Node;
 class Sprite;
+class UiBuilder;
 } // namespace Engine
 
 namespace Brimhold::UI {
@@ -47,6 +48,11 @@ private:
         UIButton* BTN_Option = nullptr;
         Engine::Label* LBL_Value = nullptr;
     };
+
+    void BuildHeader(Engine::UiBuilder& ui);
+    void BuildRows(Engine::UiBuilder& ui);
+    void BuildDropdown(Engine::UiBuilder& ui);
+    void BuildOptions(Engine::UiBuilder& ui);
 
     void RefreshRows();
     void RefreshOptions();

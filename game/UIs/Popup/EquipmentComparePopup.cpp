@@ -59,9 +59,9 @@ Engine::Node& EquipmentComparePopup::Build(Engine::Node& parent) {
     worn.GetNode().GetComponent<Engine::Label>()->SetOutline(0.0f);
     popup._LBL_Worn = &worn.GetNode();
     popup._oldInfo = &EquipmentInfoPopup::BuildInfo(
-        ui, "OldInfo", UiRect::At(Anchor::TopCenter, {-InfoOffset, -(InfoTop)}, infoSize));
+        ui, "OldInfo", UiRect::At(Anchor::TopCenter, {-InfoOffset, -InfoTop}, infoSize));
     popup._newInfo = &EquipmentInfoPopup::BuildInfo(
-        ui, "NewInfo", UiRect::At(Anchor::TopCenter, {InfoOffset, -(InfoTop)}, infoSize));
+        ui, "NewInfo", UiRect::At(Anchor::TopCenter, {InfoOffset, -InfoTop}, infoSize));
     popup._BTN_Sell =
         &UIKit::Button(ui, "BTN_Sell", UiRect::At(Anchor::BottomCenter, {-ButtonOffset, 60}, {380, 150}),
                        "Button_Red", "lkey_sell");

@@ -96,6 +96,14 @@ Engine::Node& ForgeUpgradePopup::Build(Engine::Node& parent) {
     popup.SetPanel(frame.panel);
     popup.SetCover(frame.cover);
 
+    popup.BuildHeader(ui);
+    popup.BuildRows(ui);
+    popup.BuildBar(ui);
+    popup.BuildButtons(ui);
+    return *frame.root;
+}
+
+void ForgeUpgradePopup::BuildHeader(Engine::UiBuilder& ui) {
     Engine::Node& ribbon =
         ui.Image("IMG_Ribbon", UiRect::At(Anchor::TopCenter, {0, 40}, {800, 150}), UIKit::Common("Ribbon"));
     Engine::UiBuilder onRibbon = ui.Under(ribbon);
@@ -104,18 +112,20 @@ Engine::Node& ForgeUpgradePopup::Build(Engine::Node& parent) {
         ->SetBold(true);
     Engine::Node& close =
         ui.Image("BTN_Close", UiRect::At(Anchor::TopRight, {-24, -24}, {110, 110}), UIKit::Common("Close"));
-    popup._BTN_Close = &close.AddComponent<UIButton>();
-    popup._BTN_Close->SetBody(close.GetComponent<Engine::Image>());
+    _BTN_Close = &close.AddComponent<UIButton>();
+    _BTN_Close->SetBody(close.GetComponent<Engine::Image>());
 
-    BuildLevels(ui, popup._LBL_CurrentLevel, popup._LBL_NextLevel);
+    BuildLevels(ui, _LBL_CurrentLevel, _LBL_NextLevel);
     UIKit::Text(ui, "LBL_Rates", UiRect::At(Anchor::TopCenter, {0, -380}, {820, 70}), "lkey_forge_rates", 46,
                 UIKit::Ink)
         .GetNode()
         .GetComponent<Engine::Label>()
         ->SetOutline(0.0f);
+}
 
+void ForgeUpgradePopup::BuildRows(Engine::UiBuilder& ui) {
     Engine::Node& rows =
-        ui.Image("Rows", UiRect::At(Anchor::TopCenter, {0, -(RowsTop)}, {840, RowHeight * 7 + 30}),
+        ui.Image("Rows", UiRect::At(Anchor::TopCenter, {0, -RowsTop}, {840, RowHeight * 7 + 30}),
                  UIKit::Common("PanelDark"));
     Engine::UiBuilder inRows = ui.Under(rows);
     for (int i = 0; i < RarityCount; ++i) {
@@ -128,7 +138,7 @@ Engine::Node& ForgeUpgradePopup::Build(Engine::Node& parent) {
             UIKit::Text(inRow, "LBL_Label", UiRect::At(Anchor::MiddleLeft, {20, 0}, {240, 70}),
                         LkeyUtil::GetRarity(rarity).value_or(""), 44, LkeyUtil::GetColor(rarity));
         LabelOf(name)->SetAlignment(Engine::TextAlign::Left);
-        RateRow& rate = popup._rows[static_cast<std::size_t>(i)];
+        RateRow& rate = _rows[static_cast<std::size_t>(i)];
         rate.Root = &row;
         rate.LBL_Current = &PlainText(inRow, "LBL_Current",
                                       UiRect::At(Anchor::MiddleLeft, {270, 0}, {220, 70}), 44, UIKit::Cream);
@@ -136,50 +146,51 @@ Engine::Node& ForgeUpgradePopup::Build(Engine::Node& parent) {
         rate.LBL_Next = &PlainText(inRow, "LBL_Next", UiRect::At(Anchor::MiddleLeft, {570, 0}, {220, 70}), 44,
                                    Engine::Color::Rgb255(140, 255, 150));
     }
+}
 
+void ForgeUpgradePopup::BuildBar(Engine::UiBuilder& ui) {
     // The bar, with the timer above it while the level-up runs.
     const float barTop = RowsTop + RowHeight * 7 + 70;
     Engine::Node& timer = ui.Label("OBJ_Timer", UiRect::At(Anchor::TopCenter, {0, -(barTop - 6)}, {820, 70}),
                                    "", 46, UIKit::Ink);
     timer.GetComponent<Engine::Label>()->SetOutline(0.0f);
-    popup._OBJ_Timer = &timer.AddComponent<FormattedTimer>();
-    popup._OBJ_Timer->SetLabel(timer.GetComponent<Engine::Label>());
+    _OBJ_Timer = &timer.AddComponent<FormattedTimer>();
+    _OBJ_Timer->SetLabel(timer.GetComponent<Engine::Label>());
     Engine::Node& bar = ui.Empty("Bar", UiRect::At(Anchor::TopCenter, {0, -(barTop + 70)}, {820, 70}));
     bar.SetActive(false);
     Engine::UiBuilder inBar = ui.Under(bar);
     Engine::Node& back = inBar.Image("IMG_Background", UiRect::At(Anchor::MiddleLeft, {}, {820, 70}),
                                      UIKit::Common("Bar_Back"));
-    popup._progressFillSprite = UIKit::Common("Bar_Fill");
-    popup._completeFillSprite = UIKit::Common("Bar_Fill_Green");
+    _progressFillSprite = UIKit::Common("Bar_Fill");
+    _completeFillSprite = UIKit::Common("Bar_Fill_Green");
     Engine::Node& fill =
-        inBar.Image("IMG_Fill", UiRect::At(Anchor::MiddleLeft, {}, {820, 70}), popup._progressFillSprite);
-    popup._IMG_ProgressFill = fill.GetComponent<Engine::Image>();
+        inBar.Image("IMG_Fill", UiRect::At(Anchor::MiddleLeft, {}, {820, 70}), _progressFillSprite);
+    _IMG_ProgressFill = fill.GetComponent<Engine::Image>();
     Engine::Label& progress = PlainText(inBar, "LBL_Progress", UiRect::Fill(), 42, Engine::Color::White());
-    popup._progressBar = &bar.AddComponent<UIProgressBar>();
-    popup._progressBar->SetParts(back.GetComponent<Engine::Image>(), popup._IMG_ProgressFill, &progress);
-    popup._progressBar->SetAnimDuration(0.0f);
+    _progressBar = &bar.AddComponent<UIProgressBar>();
+    _progressBar->SetParts(back.GetComponent<Engine::Image>(), _IMG_ProgressFill, &progress);
+    _progressBar->SetAnimDuration(0.0f);
     bar.SetActive(true);
+}
 
+void ForgeUpgradePopup::BuildButtons(Engine::UiBuilder& ui) {
     // The three state buttons share one place.
     const UiRect buttonRect = UiRect::At(Anchor::BottomCenter, {0, 70}, {520, 190});
-    popup._BTN_Upgrade = &PriceButton(ui, "BTN_Upgrade", buttonRect, "Button_Orange", "lkey_upgrade");
-    Engine::UiBuilder onUpgrade = ui.Under(popup._BTN_Upgrade->GetNode());
+    _BTN_Upgrade = &PriceButton(ui, "BTN_Upgrade", buttonRect, "Button_Orange", "lkey_upgrade");
+    Engine::UiBuilder onUpgrade = ui.Under(_BTN_Upgrade->GetNode());
     onUpgrade.Image("IMG_Gold", UiRect::At(Anchor::Center, {-90, -40}, {64, 64}),
                     CurrencyIcon::Of(Enums::ECurrencyType::Gold));
-    popup._LBL_Cost = &PlainText(onUpgrade, "LBL_Cost", UiRect::At(Anchor::Center, {50, -40}, {200, 64}), 46,
-                                 UIKit::Gold, Engine::TextAlign::Left);
+    _LBL_Cost = &PlainText(onUpgrade, "LBL_Cost", UiRect::At(Anchor::Center, {50, -40}, {200, 64}), 46,
+                           UIKit::Gold, Engine::TextAlign::Left);
 
-    popup._BTN_Skip = &PriceButton(ui, "BTN_Skip", buttonRect, "Button_Blue", "lkey_skip");
-    Engine::UiBuilder onSkip = ui.Under(popup._BTN_Skip->GetNode());
-    popup._IMG_Ad =
-        onSkip.Image("IMG_Ad", UiRect::At(Anchor::Center, {-90, -40}, {64, 64}), UIKit::Common("Ad"))
-            .GetComponent<Engine::Image>();
-    popup._LBL_SkipCost =
-        &UIKit::Text(onSkip, "LBL_SkipCost", UiRect::At(Anchor::Center, {20, -40}, {220, 64}), "", 46,
-                     Engine::Color::White());
+    _BTN_Skip = &PriceButton(ui, "BTN_Skip", buttonRect, "Button_Blue", "lkey_skip");
+    Engine::UiBuilder onSkip = ui.Under(_BTN_Skip->GetNode());
+    _IMG_Ad = onSkip.Image("IMG_Ad", UiRect::At(Anchor::Center, {-90, -40}, {64, 64}), UIKit::Common("Ad"))
+                  .GetComponent<Engine::Image>();
+    _LBL_SkipCost = &UIKit::Text(onSkip, "LBL_SkipCost", UiRect::At(Anchor::Center, {20, -40}, {220, 64}), "",
+                                 46, Engine::Color::White());
 
-    popup._BTN_Complete = &UIKit::Button(ui, "BTN_Complete", buttonRect, "Button_Green", "lkey_complete");
-    return *frame.root;
+    _BTN_Complete = &UIKit::Button(ui, "BTN_Complete", buttonRect, "Button_Green", "lkey_complete");
 }
 
 void ForgeUpgradePopup::OnAwake() {

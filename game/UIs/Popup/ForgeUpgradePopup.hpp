@@ -15,6 +15,7 @@ class Image;
 class Label;
 class Node;
 class Sprite;
+class UiBuilder;
 } // namespace Engine
 
 namespace Brimhold::UI {
@@ -58,6 +59,11 @@ private:
         std::shared_ptr<Engine::Sequence> Pop;
     };
     using RateList = std::optional<std::vector<int>>;
+
+    void BuildHeader(Engine::UiBuilder& ui);
+    void BuildRows(Engine::UiBuilder& ui);
+    void BuildBar(Engine::UiBuilder& ui);
+    void BuildButtons(Engine::UiBuilder& ui);
 
     void Refresh(bool animateRows);
     void ShowState(bool collecting, bool waiting, bool complete);
