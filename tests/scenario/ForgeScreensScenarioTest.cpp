@@ -10,6 +10,7 @@
 #include "Core/Table/Data/EquipmentData.hpp"
 #include "Models/RuntimeData/RuntimeEquipmentData.hpp"
 #include "UIs/Module/UIButton.hpp"
+#include "UIs/Module/UIKit.hpp"
 #include "UIs/Module/UIProgressBar.hpp"
 #include "UIs/Module/UIToggle.hpp"
 #include "UIs/Popup/AutoForgePopup.hpp"
@@ -21,6 +22,7 @@
 #include "support/GameSession.hpp"
 #include "support/SaveFolder.hpp"
 #include "support/TempFolder.hpp"
+#include "ui/Image.hpp"
 #include "ui/Label.hpp"
 #include <algorithm>
 #include <cstdlib>
@@ -246,7 +248,8 @@ TEST(ForgeScreensScenario, AutoForgeStoresTheBatchAtOnceAndStartsWithTheRarities
 
     // Level 0 forges only Common and Uncommon; a rarity already set to sell starts off.
     forge.AutoUnkeepRarities = {ERarityType::Common};
-    ASSERT_NE(SystemRegistry::Get<UISystem>().OpenPopup<UI::AutoForgePopup>(), nullptr);
+    auto* popup = SystemRegistry::Get<UISystem>().OpenPopup<UI::AutoForgePopup>();
+    ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(Play(game, "wait-real 0.3\n"));
     const std::vector<std::string> rates{"90.00%", "10.00%", "0.00%", "0.00%", "0.00%", "0.00%", "0.00%"};
     for (int i = 0; i < 7; ++i) {
@@ -259,7 +262,13 @@ TEST(ForgeScreensScenario, AutoForgeStoresTheBatchAtOnceAndStartsWithTheRarities
     // A batch of 4 is stored when chosen; closing keeps auto mode and the rarities as they were.
     ASSERT_TRUE(Play(game, std::string("tap ") + Auto + "BTN_Dropdown\n"));
     EXPECT_TRUE(Shown(game, std::string(Auto) + "OBJ_OptionPanel"));
-    ASSERT_TRUE(Play(game, std::string("tap ") + Auto + "OBJ_OptionPanel/BTN_Option_3\n"));
+    ASSERT_TRUE(Play(game, "wait 0.2\n"));
+    EXPECT_EQ(popup->ArrowAngle(), 180.0f); // the arrow turned to point up
+    EXPECT_EQ(
+        At(game, std::string(Auto) + "BTN_Dropdown/IMG_Arrow").GetComponent<Engine::Image>()->GetSprite(),
+        UI::UIKit::Common("Arrow_Up"));
+    ASSERT_TRUE(Play(game, std::string("tap ") + Auto + "OBJ_OptionPanel/BTN_Option_3\nwait 0.2\n"));
+    EXPECT_EQ(popup->ArrowAngle(), 0.0f);
     EXPECT_EQ(forge.AutoBatchAmount, 4);
     EXPECT_EQ(Text(game, std::string(Auto) + "BTN_Dropdown/LBL_Amount"), "4");
     EXPECT_FALSE(Shown(game, std::string(Auto) + "OBJ_OptionPanel"));
