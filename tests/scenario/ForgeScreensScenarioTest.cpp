@@ -1,5 +1,6 @@
 #include "Common/Enums/ECurrencyType.hpp"
 #include "Common/Enums/ERarityType.hpp"
+#include "Common/Utils/ForgeUtil.hpp"
 #include "Core/@System/CurrencySystem.hpp"
 #include "Core/@System/EquipmentSystem.hpp"
 #include "Core/@System/ForgeSystem.hpp"
@@ -234,6 +235,34 @@ TEST(ForgeScreensScenario, SellingWhatWouldRaiseCombatPowerByAPointAsksFirst) {
     EXPECT_FALSE(items.Contains(almost));
     EXPECT_TRUE(forge.ForgeSlots().empty());
     ASSERT_TRUE(Play(game, "wait-real 0.3\n"));
+    EXPECT_EQ(OpenPopups(), 0u);
+}
+
+TEST(ForgeScreensScenario, AnItemSoldBehindTheCompareScreenIsNeverEquipped) {
+    TestSupport::TempFolder data;
+    GameSession game(data.Path());
+    EnterInGame(game);
+    auto& loadout = SystemRegistry::Get<LoadoutSystem>();
+    int starting = 0;
+    ASSERT_TRUE(loadout.TryGet(Enums::EEquipmentSlotType::Weapon, starting));
+    const int older = AddPending(10000, {Attack(20.0f)});
+    const int newer = AddPending(10000, {Attack(30.0f)});
+    auto* popup = OpenCompare();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(Play(game, "wait-real 0.3\n"));
+    ASSERT_EQ(popup->Candidate()->InstanceId(), newer);
+
+    // Sold meanwhile, as auto forge sells: the tap moves on to the next pending item.
+    ForgeUtil::Sell(newer);
+    ASSERT_TRUE(Play(game, std::string("tap ") + Compare + "BTN_Equip\n"));
+    int worn = 0;
+    ASSERT_TRUE(loadout.TryGet(Enums::EEquipmentSlotType::Weapon, worn));
+    EXPECT_EQ(worn, starting);
+    ASSERT_EQ(OpenPopups(), 1u);
+    EXPECT_EQ(popup->Candidate()->InstanceId(), older);
+
+    ForgeUtil::Sell(older);
+    ASSERT_TRUE(Play(game, std::string("tap ") + Compare + "BTN_Sell\nwait-real 0.3\n"));
     EXPECT_EQ(OpenPopups(), 0u);
 }
 

@@ -103,7 +103,7 @@ void EquipmentComparePopup::Arrange(bool compared) {
 }
 
 void EquipmentComparePopup::TrySell() {
-    if (!_new) return;
+    if (!_new || CandidateGone()) return;
     if (_old && EquipmentEvaluator::ShouldConfirmSell(*_new, *_old))
         ConfirmSell();
     else
@@ -127,6 +127,10 @@ void EquipmentComparePopup::ConfirmSell() {
 void EquipmentComparePopup::Sell() {
     if (IsClosing() || !_new) return;
     ForgeUtil::Sell(_new);
+    ShowNextOrClose();
+}
+
+void EquipmentComparePopup::ShowNextOrClose() {
     const auto& pending = SystemRegistry::Get<ForgeSystem>().ForgeSlots();
     if (!pending.empty())
         Init(pending.back());
@@ -134,8 +138,14 @@ void EquipmentComparePopup::Sell() {
         ClosePopupUI();
 }
 
+bool EquipmentComparePopup::CandidateGone() {
+    if (!_new || SystemRegistry::Get<EquipmentSystem>().Contains(_new->InstanceId())) return false;
+    ShowNextOrClose();
+    return true;
+}
+
 void EquipmentComparePopup::Equip() {
-    if (!_new) return;
+    if (!_new || CandidateGone()) return;
     const auto candidate = _new;
     const auto worn = _old;
     SystemRegistry::Get<LoadoutSystem>().Equip(candidate->InstanceId());

@@ -38,6 +38,10 @@ private:
     void ConfirmSell();
     void Sell();
     void Equip();
+    // The newest pending item next, or close when none is left.
+    void ShowNextOrClose();
+    // The candidate was sold or removed behind the screen's back (auto forge): move on instead.
+    bool CandidateGone();
     // With a worn item both blocks stand side by side; alone the candidate is centred.
     void Arrange(bool compared);
 
