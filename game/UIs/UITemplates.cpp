@@ -1,8 +1,12 @@
 #include "UIs/UITemplates.hpp"
 #include "Core/@System/UISystem.hpp"
+#include "UIs/Popup/AutoForgePopup.hpp"
 #include "UIs/Popup/ConfirmPopup.hpp"
 #include "UIs/Popup/DungeonInfoPopup.hpp"
 #include "UIs/Popup/DungeonListPopup.hpp"
+#include "UIs/Popup/EquipmentComparePopup.hpp"
+#include "UIs/Popup/EquipmentInfoPopup.hpp"
+#include "UIs/Popup/ForgeUpgradePopup.hpp"
 #include "UIs/Popup/RewardClaimPopup.hpp"
 #include "UIs/Toast/CombatPowerToast.hpp"
 #include "UIs/Toast/ToastBase.hpp"
@@ -34,6 +38,10 @@ void UITemplates::Register(Engine::TemplateRegistry& registry) {
     Popup<RewardClaimPopup>(registry);
     Popup<DungeonListPopup>(registry);
     Popup<DungeonInfoPopup>(registry);
+    Popup<AutoForgePopup>(registry);
+    Popup<ForgeUpgradePopup>(registry);
+    Popup<EquipmentComparePopup>(registry);
+    Popup<EquipmentInfoPopup>(registry);
     Toast<ToastBase>(registry);
     Toast<CombatPowerToast>(registry);
     registry.Register(TutorialSystem::OverlayPath,

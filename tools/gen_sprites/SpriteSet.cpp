@@ -4,6 +4,7 @@
 #include "BurstPainter.hpp"
 #include "CurrencyPainter.hpp"
 #include "DungeonHudPainter.hpp"
+#include "DropdownArrowPainter.hpp"
 #include "EffectPainter.hpp"
 #include "EnemyPainter.hpp"
 #include "EquipmentPainter.hpp"
@@ -34,6 +35,7 @@ SpriteCatalog SpriteSet::Build(const std::vector<SpriteRef>& refs, std::ostream&
     SpriteCatalog catalog;
     SplashPainter::Register(catalog);
     UiKitPainter::Register(catalog);
+    DropdownArrowPainter::Register(catalog);
     FramePainter::Register(catalog);
     CurrencyPainter::Register(catalog);
     EquipmentPainter::RegisterSlotIcons(catalog);
