@@ -7,8 +7,8 @@
 #include "InGame/Stage/BackdropRenderer.hpp"
 #include "InGame/Stage/StageEnvProvider.hpp"
 #include "UIs/Scene/DungeonHUD.hpp"
+#include "UIs/Scene/InGameHUD.hpp"
 #include "UIs/Scene/SplashScene.hpp"
-#include "UIs/Scene/StageHUD.hpp"
 #include "app/Application.hpp"
 #include "render/Camera2D.hpp"
 #include "render/Sprite.hpp"
@@ -42,7 +42,7 @@ void GameScenes::Register(Engine::SceneManager& scenes) {
     scenes.Register(InGame, [](Engine::Node& root) {
         BuildCamera(root);
         root.AddChild("StageEnv").AddComponent<StageEnvProvider>();
-        BuildBattle(root).AddChild("StageHUD").AddComponent<UI::StageHUD>();
+        UI::InGameHUD::Build(BuildBattle(root));
     });
     scenes.Register(Dungeon, [](Engine::Node& root) {
         BuildCamera(root);

@@ -8,6 +8,7 @@
 #include "EquipmentPainter.hpp"
 #include "FramePainter.hpp"
 #include "HeroPainter.hpp"
+#include "HudPainter.hpp"
 #include "SkillIconPainter.hpp"
 #include "SplashPainter.hpp"
 #include "SpriteMetaRules.hpp"
@@ -44,6 +45,7 @@ SpriteCatalog SpriteSet::Build(const std::vector<SpriteRef>& refs, std::ostream&
     EffectPainter::Register(catalog);
     BurstPainter::Register(catalog);
     BackgroundPainter::Register(catalog);
+    HudPainter::Register(catalog);
     TableSprites::Summary summary = TableSprites::Resolve(catalog, refs, warnings);
     SpriteMetaRules::Apply(catalog);
     if (summary.Generic > 0 || summary.Rejected > 0)
