@@ -8,6 +8,7 @@
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/UISystem.hpp"
 #include "UIs/Module/Localizer.hpp"
+#include "UIs/Popup/FastForwardPopup.hpp"
 #include "UIs/Popup/UIPopup.hpp"
 #include "UIs/Scene/StageHUD.hpp"
 #include "UIs/Scene/StageProgressBar.hpp"
@@ -21,6 +22,7 @@
 #include "ui/Image.hpp"
 #include "ui/Label.hpp"
 #include "ui/RectTransform.hpp"
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -251,13 +253,19 @@ TEST(StageHudScenario, TheHeroMarkerWalksPhaseByPhaseAndClashesOnTheLast) {
     for (int frame = 0; frame < 60 * 120 && stage.PhaseIndex() < 2; ++frame) game.App().RunFrame();
     ASSERT_EQ(stage.PhaseIndex(), 2);
     EXPECT_TRUE(bar->Clashing());
-    // The clash keeps the marker between its rest and its wind-up, never past the boss.
-    for (int i = 0; i < 40; ++i) {
+    // The clash loops for as long as the phase lasts: the marker swings between its rest and its
+    // wind-up, never past the boss, in its third swing as in its first.
+    ASSERT_TRUE(game.Run("wait-real 0.75\n").ok);
+    float low = 1e9f, high = -1e9f;
+    for (int i = 0; i < 30 && stage.PhaseIndex() == 2; ++i) {
         ASSERT_TRUE(game.Run("frames 1\n").ok);
         const float x = duck->AnchoredPosition().x;
-        EXPECT_LE(x, bar->EndX() - bar->ClashGap() + 0.01f);
-        EXPECT_GE(x, bar->EndX() - bar->ClashGap() - UI::StageProgressBar::DefaultClashOffset - 0.01f);
+        low = std::min(low, x);
+        high = std::max(high, x);
     }
+    EXPECT_LE(high, bar->EndX() - bar->ClashGap() + 0.01f);
+    EXPECT_GE(low, bar->EndX() - bar->ClashGap() - UI::StageProgressBar::DefaultClashOffset - 0.01f);
+    EXPECT_GT(high - low, UI::StageProgressBar::DefaultClashOffset * 0.8f);
 }
 
 TEST(StageHudScenario, ALostDungeonRunPlaysTheFailBannerOnceOnReturn) {
@@ -299,4 +307,49 @@ TEST(StageHudScenario, AWonDungeonRunListsItsRewardsOnceOnReturn) {
     game.App().GetScenes().LoadScene("InGame");
     ASSERT_TRUE(game.Run("frames 2\nwait-real 0.5\ndump-tree\n").ok);
     EXPECT_NE(game.Output().find("open popups: 0", before), std::string::npos);
+}
+
+TEST(StageHudScenario, ASpeedAdThatEndsAfterItsHudIsGoneStillSwitchesTheSpeed) {
+    TestSupport::TempFolder data;
+    GameSession game(data.Path());
+    EnterInGame(game);
+    ASSERT_TRUE(game.Run("ad show reward 1\ntap " + std::string(Hud) + "/BTN_Speed\n").ok);
+    game.App().GetScenes().LoadScene("InGame"); // the HUD goes before the ad reports
+    ASSERT_TRUE(game.Run("wait-real 0.5\nexpect-scene InGame\n").ok);
+    EXPECT_FLOAT_EQ(SystemRegistry::Get<StageSystem>().Speed(), 2.0f);
+    auto* icon = game.Find(std::string(Hud) + "/BTN_Speed/IMG_Icon")->GetComponent<Engine::Image>();
+    EXPECT_EQ(icon->GetSprite(),
+              SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>("Sprites/UIs/Hud/Speed_2"));
+}
+
+TEST(StageHudScenario, TheFastForwardPopupTogglesTheSpeedForAnAd) {
+    TestSupport::TempFolder data;
+    GameSession game(data.Path());
+    EnterInGame(game);
+    auto& stage = SystemRegistry::Get<StageSystem>();
+    auto& ui = SystemRegistry::Get<UISystem>();
+    const std::string watch = "FastForwardPopup/RECT_Panel/BTN_Watch";
+    struct Step {
+        const char* ad;
+        float speedAfter;
+        bool closes;
+    };
+    // Each watched ad flips 1 and 2; an ad that fails leaves the speed and the popup, with a toast.
+    const std::vector<Step> steps = {{"reward", 2.0f, true}, {"fail", 2.0f, false}, {"reward", 1.0f, true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.ad);
+        if (!ui.GetTopPopup<UI::FastForwardPopup>()) ASSERT_NE(ui.OpenPopup<UI::FastForwardPopup>(), nullptr);
+        const std::size_t toastsBefore = ui.Toasts().size();
+        ASSERT_TRUE(game.Run(std::string("wait-real 0.3\nad show ") + step.ad + " 1\ntap " + watch +
+                             "\nwait-real 0.5\n")
+                        .ok);
+        EXPECT_FLOAT_EQ(stage.Speed(), step.speedAfter);
+        EXPECT_EQ(ui.GetTopPopup<UI::FastForwardPopup>() == nullptr, step.closes);
+        EXPECT_EQ(ui.Toasts().size(), toastsBefore + (step.closes ? 0u : 1u));
+        ASSERT_TRUE(game.Run("ad show reward\nwait-real 2.5\n").ok);
+    }
+    ASSERT_NE(ui.OpenPopup<UI::FastForwardPopup>(), nullptr);
+    ASSERT_TRUE(game.Run("wait-real 0.3\ntap FastForwardPopup/RECT_Panel/BTN_Close\nwait-real 0.5\n").ok);
+    EXPECT_EQ(ui.GetTopPopup<UI::FastForwardPopup>(), nullptr);
+    EXPECT_FLOAT_EQ(stage.Speed(), 1.0f);
 }

@@ -255,10 +255,11 @@ void StageHUD::HandleGuideHint(Enums::EMissionType type) {
     node.SetLocalScale({1.0f, 1.0f});
     auto sequence = TweenUtil::Restart(_profileTween, *this);
     sequence->SetUnscaled(true);
-    sequence->SetLoops(2);
-    sequence->Append(Engine::UiTweens::ScaleTo(node, 0.85f, 0.1f));
-    sequence->Append(Engine::UiTweens::ScaleTo(node, 1.15f, 0.12f));
-    sequence->Append(Engine::UiTweens::ScaleTo(node, 1.0f, 0.1f));
+    for (int pulse = 0; pulse < 2; ++pulse) {
+        sequence->Append(Engine::UiTweens::ScaleTo(node, 0.85f, 0.1f));
+        sequence->Append(Engine::UiTweens::ScaleTo(node, 1.15f, 0.12f));
+        sequence->Append(Engine::UiTweens::ScaleTo(node, 1.0f, 0.1f));
+    }
 }
 
 void StageHUD::PlayBanner(const char* trigger, const std::string& titleKey) {

@@ -4,6 +4,7 @@
 #include "Core/@System/SystemRegistry.hpp"
 #include "UIs/Module/UIKit.hpp"
 #include "scene/Node.hpp"
+#include "tween/Ease.hpp"
 #include "tween/Tween.hpp"
 #include "ui/Image.hpp"
 #include "ui/RectTransform.hpp"
@@ -108,18 +109,18 @@ void StageProgressBar::StartClash() {
     if (_clashing) return;
     _clashing = true;
     PlaceBoss(_bossBaseX);
+    // One looping tween drives both halves (apart, then together): sequences do not loop.
     const float duckRest = _endX - _clashGap;
-    auto sequence = TweenUtil::Restart(_clashSeq, *this);
-    sequence->SetUnscaled(true);
-    sequence->SetLoops(-1);
-    sequence->Append(Engine::Tween::Value(duckRest, duckRest - _clashOffset, _clashDuration,
-                                          [this](float v) { PlaceDuck(v); }));
-    sequence->Join(Engine::Tween::Value(_bossBaseX, _bossBaseX + _clashOffset, _clashDuration,
-                                        [this](float v) { PlaceBoss(v); }));
-    sequence->Append(Engine::Tween::Value(duckRest - _clashOffset, duckRest, _clashDuration,
-                                          [this](float v) { PlaceDuck(v); }));
-    sequence->Join(Engine::Tween::Value(_bossBaseX + _clashOffset, _bossBaseX, _clashDuration,
-                                        [this](float v) { PlaceBoss(v); }));
+    auto tween = Engine::Tween::Value(0.0f, 2.0f, 2.0f * _clashDuration, [this, duckRest](float phase) {
+        const bool apart = phase < 1.0f;
+        const float t = apart ? phase : phase - 1.0f;
+        const float eased = Engine::Evaluate(Engine::Ease::OutQuad, t);
+        const float away = (apart ? eased : 1.0f - eased) * _clashOffset;
+        PlaceDuck(duckRest - away);
+        PlaceBoss(_bossBaseX + away);
+    });
+    tween->SetEase(Engine::Ease::Linear).SetUnscaled(true).SetLoops(-1).SetLink(*this);
+    _clashSeq = tween;
 }
 
 void StageProgressBar::StopClash() {

@@ -67,7 +67,7 @@ private:
     float _endX = 0.0f;
     float _bossBaseX = 0.0f;
     std::shared_ptr<Engine::Sequence> _duckTween;
-    std::shared_ptr<Engine::Sequence> _clashSeq;
+    std::shared_ptr<Engine::Tween> _clashSeq;
     bool _clashing = false;
     std::vector<Engine::ScopedSubscription> _subscriptions;
 };
