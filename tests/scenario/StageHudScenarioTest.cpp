@@ -353,3 +353,54 @@ TEST(StageHudScenario, TheFastForwardPopupTogglesTheSpeedForAnAd) {
     EXPECT_EQ(ui.GetTopPopup<UI::FastForwardPopup>(), nullptr);
     EXPECT_FLOAT_EQ(stage.Speed(), 1.0f);
 }
+
+namespace {
+
+// Where the screenshots go: BRIMHOLD_SCREENSHOTS when set (docs/screens is made from it), else
+// the test's own folder.
+std::filesystem::path ShotDir(const TestSupport::TempFolder& data) {
+    if (const char* dir = std::getenv("BRIMHOLD_SCREENSHOTS")) return dir;
+    return data.Path();
+}
+
+// Mean brightness of a screenshot's pixels in a box (fractions of the image).
+float MeanLuma(const std::filesystem::path& png, float x0, float y0, float x1, float y1) {
+    auto sprite = Engine::Sprite::LoadFile(png);
+    if (!sprite) return -1.0f;
+    const auto size = sprite->PixelSize();
+    double sum = 0.0;
+    int n = 0;
+    for (int y = static_cast<int>(size.y * y0); y < static_cast<int>(size.y * y1); ++y)
+        for (int x = static_cast<int>(size.x * x0); x < static_cast<int>(size.x * x1); ++x, ++n) {
+            const auto c = sprite->PixelAt(x, y);
+            sum += 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+        }
+    return n ? static_cast<float>(sum / n) : -1.0f;
+}
+
+} // namespace
+
+TEST(StageHudScenario, TheInGameScreenShowsItsHudAndTheClearBannerOverTheField) {
+    TestSupport::TempFolder data;
+    SeedStage(data.Path(), 2, 3, true);
+    GameSession game(data.Path());
+    EnterInGame(game);
+    const auto dir = ShotDir(data);
+    const auto hud = dir / "ingame_hud.png";
+    // An hour away fills the idle chest, so its button shows too.
+    ASSERT_TRUE(game.Run("clock 3600\nwait 2\nscreenshot " + hud.string() + "\n").ok);
+    EXPECT_TRUE(Active(game, std::string(Hud) + "/BTN_Reward"));
+    Overpower();
+
+    bool ended = false;
+    auto watch =
+        SystemRegistry::Get<StageSystem>().OnWaveEnded.SubscribeScoped([&](int, bool) { ended = true; });
+    for (int i = 0; i < 60 * 120 && !ended; ++i) game.App().RunFrame();
+    ASSERT_TRUE(ended);
+    const auto banner = dir / "stage_banner.png";
+    ASSERT_TRUE(game.Run("wait 0.4\nscreenshot " + banner.string() + "\n").ok);
+    // The gold banner lights the field's centre, where the plain screen shows the dark mine.
+    const float plain = MeanLuma(hud, 0.2f, 0.34f, 0.8f, 0.41f);
+    ASSERT_GT(plain, 0.0f);
+    EXPECT_GT(MeanLuma(banner, 0.2f, 0.34f, 0.8f, 0.41f), plain * 1.5f);
+}

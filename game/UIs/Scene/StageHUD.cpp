@@ -124,19 +124,19 @@ StageHUD& StageHUD::Build(Engine::Node& parent, UIButton* menu, UIButton* profil
     parts.stage = &UIKit::Text(ui, "LBL_Stage", UiRect::At(Anchor::TopCenter, {0, -58}, {400, 70}), "", 60,
                                UIKit::Gold);
     parts.stage->GetNode().GetComponent<Engine::Label>()->SetBold(true);
-    Engine::Node& track = ui.Empty("StageProgressBar", UiRect::At(Anchor::TopCenter, {0, -150}, {520, 34}));
-    StageProgressBar::Build(track, 520, 34);
+    Engine::Node& track = ui.Empty("StageProgressBar", UiRect::At(Anchor::TopCenter, {0, -150}, {420, 34}));
+    StageProgressBar::Build(track, 420, 34);
     parts.remain =
         &UIKit::Text(ui, "LBL_Remain", UiRect::At(Anchor::TopCenter, {0, -196}, {400, 44}), "", 32);
 
     const Engine::Vec2 button{128, 128};
     auto mission = HudButton::Build(ui, "BTN_Mission", UiRect::At(Anchor::TopLeft, {24, -18}, button),
                                     "Sprites/UIs/Hud/Mission", "lkey_mission");
-    auto reward = HudButton::Build(ui, "BTN_Reward", UiRect::At(Anchor::TopLeft, {170, -18}, button),
+    auto reward = HudButton::Build(ui, "BTN_Reward", UiRect::At(Anchor::TopLeft, {156, -18}, button),
                                    "Sprites/UIs/Hud/IdleChest", "lkey_idle_reward", "Button_Round");
     auto speed = HudButton::Build(ui, "BTN_Speed", UiRect::At(Anchor::TopRight, {-24, -18}, button),
                                   "Sprites/UIs/Hud/Speed_1", "lkey_speed");
-    auto boss = HudButton::Build(ui, "BTN_Boss", UiRect::At(Anchor::TopRight, {-170, -18}, button),
+    auto boss = HudButton::Build(ui, "BTN_Boss", UiRect::At(Anchor::TopRight, {-156, -18}, button),
                                  "Sprites/UIs/Hud/BossSkip", "lkey_skip_to_boss", "Button_Red");
     Engine::Node& retry =
         ui.Under(boss.button->GetNode())
