@@ -16,6 +16,7 @@
 #include "app/WallClock.hpp"
 #include "game/ui/UiWorld.hpp"
 #include "ui/Image.hpp"
+#include <functional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -72,6 +73,27 @@ TEST_F(StageHudTest, TheBandsLieWhereTheLayoutPutsThemForTheOtherParts) {
     EXPECT_FLOAT_EQ(stage.y + stage.height, 2280.0f - 130.0f);
     EXPECT_FLOAT_EQ(stage.y, 2280.0f - 380.0f);
     EXPECT_FLOAT_EQ(tabs.y + tabs.height, 2280.0f - 2090.0f);
+}
+
+// Every picture the HUD names is one the painters made: a wrong path would leave a blank icon.
+TEST_F(StageHudTest, EveryIconAndBannerFindsItsPicture) {
+    BuildHud();
+    int pictures = 0;
+    std::vector<std::string> blank;
+    std::function<void(const Engine::Node&, const std::string&)> walk = [&](const Engine::Node& node,
+                                                                            const std::string& path) {
+        const std::string& name = node.Name();
+        const bool picture = name.rfind("IMG_", 0) == 0 || name.rfind("BTN_", 0) == 0 ||
+                             name.rfind("Tab_", 0) == 0 || name.rfind("CurrencyBox_", 0) == 0;
+        if (auto* image = node.GetComponent<Engine::Image>(); image && picture) {
+            ++pictures;
+            if (!image->GetSprite()) blank.push_back(path);
+        }
+        for (const auto& child : node.Children()) walk(*child, path + "/" + child->Name());
+    };
+    for (const char* part : {"Canvas/TopBar", "Canvas/StageHUD", "Canvas/Tabs"}) walk(At(part), part);
+    EXPECT_GT(pictures, 20);
+    EXPECT_TRUE(blank.empty()) << blank.front();
 }
 
 TEST_F(StageHudTest, ButtonsAndTabsOpenTheirScreensByTypeOnceTheyAreRegistered) {
