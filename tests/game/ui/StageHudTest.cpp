@@ -7,6 +7,7 @@
 #include "UIs/Module/Tab.hpp"
 #include "UIs/Module/Tabs.hpp"
 #include "UIs/Popup/DailyMissionPopup.hpp"
+#include "UIs/Popup/DungeonListPopup.hpp"
 #include "UIs/Popup/LoadoutPopup.hpp"
 #include "UIs/Popup/MenuPopup.hpp"
 #include "UIs/Popup/OfflineRewardPopup.hpp"
@@ -110,6 +111,7 @@ TEST_F(StageHudTest, ButtonsAndTabsOpenTheirScreensByTypeOnceTheyAreRegistered) 
         {"Canvas/StageHUD/BTN_Reward", typeid(OfflineRewardPopup).name()},
         {"Canvas/Tabs/Tab_Shop", typeid(ShopPopup).name()},
         {"Canvas/Tabs/Tab_Loadout", typeid(LoadoutPopup).name()},
+        {"Canvas/Tabs/Tab_Dungeon", typeid(DungeonListPopup).name()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -123,6 +125,7 @@ TEST_F(StageHudTest, ButtonsAndTabsOpenTheirScreensByTypeOnceTheyAreRegistered) 
     RegisterPopup<OfflineRewardPopup>(false);
     RegisterPopup<ShopPopup>(false);
     RegisterPopup<LoadoutPopup>(false);
+    RegisterPopup<DungeonListPopup>(false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         Tap(At(c.path));
