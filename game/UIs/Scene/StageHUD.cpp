@@ -24,6 +24,7 @@
 #include "core/Ref.hpp"
 #include "scene/Node.hpp"
 #include "task/Await.hpp"
+#include "ui/CanvasGroup.hpp"
 #include "ui/Image.hpp"
 #include "ui/Label.hpp"
 #include "ui/UiBuilder.hpp"
@@ -44,11 +45,12 @@ constexpr float BandTop = 130.0f;
 constexpr float BandHeight = 250.0f;
 // The banner hangs over the field's centre, well below the band.
 constexpr float BannerCentreFromTop = 855.0f;
+constexpr float BannerHeight = 300.0f;
 
 std::string Number(int value) { return std::to_string(value); }
 
 // The banner pops in, holds and fades out over its state; between banners it is hidden.
-void PoseBanner(Engine::Node& banner, Engine::Image& art, const std::string& state, float t) {
+void PoseBanner(Engine::Node& banner, Engine::CanvasGroup& fade, const std::string& state, float t) {
     const bool shown = state != StageHUD::IdleState && t < 1.0f;
     if (!shown) {
         banner.SetLocalScale({0.0f, 0.0f});
@@ -61,17 +63,17 @@ void PoseBanner(Engine::Node& banner, Engine::Image& art, const std::string& sta
         scale = 1.15f - 0.15f * ((t - 0.08f) / 0.06f);
     const float alpha = t > 0.85f ? std::max(0.0f, 1.0f - (t - 0.85f) / 0.15f) : 1.0f;
     banner.SetLocalScale({scale, scale});
-    Engine::Color color = art.GetColor();
-    color.a = alpha;
-    art.SetColor(color);
+    fade.SetAlpha(alpha);
 }
 
 Engine::Animator& BuildBanner(Engine::UiBuilder& ui, StageHUD::Parts& parts) {
-    Engine::Node& node =
-        ui.Empty("OBJ_Anim",
-                 UiRect::At(Anchor::TopCenter, {0, -(BannerCentreFromTop - BandTop - 150.0f)}, {940, 300}));
+    Engine::Node& node = ui.Empty(
+        "OBJ_Anim", UiRect::At(Anchor::TopCenter, {0, -(BannerCentreFromTop - BandTop - BannerHeight * 0.5f)},
+                               {940, BannerHeight}));
     Engine::UiBuilder inside = ui.Under(node);
     Engine::Node& banner = inside.Empty("RECT_Banner", UiRect::Fill());
+    auto& fade = banner.AddComponent<Engine::CanvasGroup>();
+    fade.SetBlocksRaycasts(false); // the field and the HUD stay tappable under the banner
     Engine::UiBuilder onBanner = inside.Under(banner);
     Engine::Node& artNode =
         onBanner.Image("IMG_Banner", UiRect::Fill(), UIKit::Sprite("Sprites/UIs/Hud/Banner_Clear"));
@@ -95,14 +97,16 @@ Engine::Animator& BuildBanner(Engine::UiBuilder& ui, StageHUD::Parts& parts) {
     anim.Play(StageHUD::IdleState);
     Engine::Ref<Engine::Node> bannerRef(&banner);
     Engine::Ref<Engine::Image> artRef(&art);
+    Engine::Ref<Engine::CanvasGroup> fadeRef(&fade);
     auto clear = UIKit::Sprite("Sprites/UIs/Hud/Banner_Clear");
     auto fail = UIKit::Sprite("Sprites/UIs/Hud/Banner_Fail");
-    anim.SetPoseCallback([bannerRef, artRef, clear, fail](const std::string& state, float t) {
+    anim.SetPoseCallback([bannerRef, artRef, fadeRef, clear, fail](const std::string& state, float t) {
         Engine::Node* b = bannerRef.Get();
         Engine::Image* a = artRef.Get();
-        if (!b || !a) return;
+        Engine::CanvasGroup* f = fadeRef.Get();
+        if (!b || !a || !f) return;
         a->SetSprite(state == StageHUD::ClearTrigger ? clear : fail);
-        PoseBanner(*b, *a, state, t);
+        PoseBanner(*b, *f, state, t);
     });
     banner.SetLocalScale({0.0f, 0.0f});
     return anim;
