@@ -8,8 +8,8 @@
 #include "InGame/Stage/StageEnvProvider.hpp"
 #include "UIs/Scene/DungeonSkillHUD.hpp"
 #include "UIs/Scene/DungeonUnitHUD.hpp"
+#include "UIs/Scene/InGameHUD.hpp"
 #include "UIs/Scene/SplashScene.hpp"
-#include "UIs/Scene/StageHUD.hpp"
 #include "_Tutorial/TutorialStarter.hpp"
 #include "app/Application.hpp"
 #include "render/Camera2D.hpp"
@@ -55,7 +55,7 @@ void GameScenes::Register(Engine::SceneManager& scenes) {
     scenes.Register(InGame, [](Engine::Node& root) {
         BuildCamera(root);
         root.AddChild("StageEnv").AddComponent<StageEnvProvider>();
-        BuildBattle(root).AddChild("StageHUD").AddComponent<UI::StageHUD>();
+        UI::InGameHUD::Build(BuildBattle(root));
         root.AddChild("Tutorial Starter").AddComponent<TutorialStarter>();
     });
     scenes.Register(Dungeon, [](Engine::Node& root) {

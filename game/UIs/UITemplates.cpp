@@ -7,6 +7,7 @@
 #include "UIs/Popup/EquipmentComparePopup.hpp"
 #include "UIs/Popup/EquipmentInfoPopup.hpp"
 #include "UIs/Popup/ForgeUpgradePopup.hpp"
+#include "UIs/Popup/FastForwardPopup.hpp"
 #include "UIs/Popup/RewardClaimPopup.hpp"
 #include "UIs/Toast/CombatPowerToast.hpp"
 #include "UIs/Toast/ToastBase.hpp"
@@ -42,6 +43,7 @@ void UITemplates::Register(Engine::TemplateRegistry& registry) {
     Popup<ForgeUpgradePopup>(registry);
     Popup<EquipmentComparePopup>(registry);
     Popup<EquipmentInfoPopup>(registry);
+    Popup<FastForwardPopup>(registry);
     Toast<ToastBase>(registry);
     Toast<CombatPowerToast>(registry);
     registry.Register(TutorialSystem::OverlayPath,

@@ -10,6 +10,7 @@
 #include "EquipmentPainter.hpp"
 #include "FramePainter.hpp"
 #include "HeroPainter.hpp"
+#include "HudPainter.hpp"
 #include "SkillIconPainter.hpp"
 #include "SplashPainter.hpp"
 #include "SpriteMetaRules.hpp"
@@ -48,6 +49,7 @@ SpriteCatalog SpriteSet::Build(const std::vector<SpriteRef>& refs, std::ostream&
     BurstPainter::Register(catalog);
     BackgroundPainter::Register(catalog);
     DungeonHudPainter::Register(catalog);
+    HudPainter::Register(catalog);
     TableSprites::Summary summary = TableSprites::Resolve(catalog, refs, warnings);
     SpriteMetaRules::Apply(catalog);
     if (summary.Generic > 0 || summary.Rejected > 0)
