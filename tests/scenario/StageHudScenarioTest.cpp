@@ -275,7 +275,7 @@ TEST(StageHudScenario, ALostDungeonRunPlaysTheFailBannerOnceOnReturn) {
     auto& dungeons = SystemRegistry::Get<DungeonSystem>();
     ASSERT_TRUE(dungeons.TryEnter(Enums::EDungeonType::UnitDungeon));
     game.App().GetScenes().LoadScene("Dungeon");
-    ASSERT_TRUE(game.Run("wait 1\ntap Canvas/DungeonHUD/BTN_Close\nframes 2\nexpect-scene InGame\n").ok);
+    ASSERT_TRUE(game.Run("wait 1\ntap Canvas/DungeonUnitHUD/BTN_Close\nframes 2\nexpect-scene InGame\n").ok);
     EXPECT_EQ(Banner(game).CurrentStateName(), StageHUD::DungeonFailTrigger);
     EXPECT_EQ(game.Find(std::string(Hud) + "/OBJ_Anim/RECT_Banner/LBL_AnimTitle")
                   ->GetComponent<UI::Localizer>()
