@@ -6,6 +6,10 @@
 #include "InGame/CameraResolutionAdapter.hpp"
 #include "InGame/Stage/BackdropRenderer.hpp"
 #include "InGame/Stage/StageEnvProvider.hpp"
+#include "UIs/Binder/EquipmentDispatcher.hpp"
+#include "UIs/Binder/GuideMissionDispatcher.hpp"
+#include "UIs/Binder/SkillDispatcher.hpp"
+#include "UIs/Binder/UnitDispatcher.hpp"
 #include "UIs/Scene/DungeonHUD.hpp"
 #include "UIs/Scene/SplashScene.hpp"
 #include "UIs/Scene/StageHUD.hpp"
@@ -42,7 +46,12 @@ void GameScenes::Register(Engine::SceneManager& scenes) {
     scenes.Register(InGame, [](Engine::Node& root) {
         BuildCamera(root);
         root.AddChild("StageEnv").AddComponent<StageEnvProvider>();
-        BuildBattle(root).AddChild("StageHUD").AddComponent<UI::StageHUD>();
+        Engine::Node& canvas = BuildBattle(root);
+        canvas.AddChild("StageHUD").AddComponent<UI::StageHUD>();
+        UI::GuideMissionDispatcher::Build(canvas);
+        UI::EquipmentDispatcher::BuildColumns(canvas);
+        UI::SkillDispatcher::BuildRow(canvas);
+        UI::UnitDispatcher::BuildRow(canvas);
     });
     scenes.Register(Dungeon, [](Engine::Node& root) {
         BuildCamera(root);

@@ -1,6 +1,7 @@
 #include "UIs/UITemplates.hpp"
 #include "Core/@System/UISystem.hpp"
 #include "UIs/Popup/ConfirmPopup.hpp"
+#include "UIs/Popup/LoadoutPopup.hpp"
 #include "UIs/Popup/RewardClaimPopup.hpp"
 #include "UIs/Toast/CombatPowerToast.hpp"
 #include "UIs/Toast/ToastBase.hpp"
@@ -28,6 +29,7 @@ void Toast(Engine::TemplateRegistry& registry) {
 void UITemplates::Register(Engine::TemplateRegistry& registry) {
     Popup<ConfirmPopup>(registry);
     Popup<RewardClaimPopup>(registry);
+    Popup<LoadoutPopup>(registry);
     Toast<ToastBase>(registry);
     Toast<CombatPowerToast>(registry);
 }
