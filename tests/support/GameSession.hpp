@@ -4,6 +4,7 @@
 #include "app/Application.hpp"
 #include "headless/HeadlessDriver.hpp"
 #include "platform/PlatformServices.hpp"
+#include "support/AssetOverrides.hpp"
 #include <memory>
 #include <sstream>
 #include <string>
@@ -15,18 +16,25 @@ namespace TestSupport {
 // One per process (the system registry lives for the process, as in the game).
 class GameSession {
 public:
-    explicit GameSession(const std::filesystem::path& dataDir) : _dataDir(dataDir) {
+    // overrides: asset documents replaced before the game starts (a table with a row it lacks).
+    explicit GameSession(const std::filesystem::path& dataDir, std::map<std::string, Json> overrides = {})
+        : _dataDir(dataDir) {
         Engine::ApplicationConfig config;
         config.headless = true;
         config.assetsRoot = BRIMHOLD_ASSETS_DIR;
         config.dataDir = dataDir;
         _app = std::make_unique<Engine::Application>(config);
+        if (!overrides.empty()) {
+            _assets.overrides = std::move(overrides);
+            _assets.Install(_app->GetResources());
+        }
         // The phone-service stand-ins, as the program makes them.
         _services = std::make_unique<Engine::PlatformServices>(dataDir, false);
         Brimhold::GameHost::Start(*_app, {dataDir, 1234});
         _driver = std::make_unique<Engine::HeadlessDriver>(*_app, _out);
         _driver->AddDumpSection(Brimhold::UISystem::DumpOpenScreens);
-        _driver->AddCommand("ad", [this](const std::string& args) { _services->Ads().RunScriptCommand(args); });
+        _driver->AddCommand("ad",
+                            [this](const std::string& args) { _services->Ads().RunScriptCommand(args); });
     }
 
     // Runs script lines; returns the driver's result (ok, failing line, error).
@@ -44,6 +52,7 @@ public:
 
 private:
     std::filesystem::path _dataDir;
+    AssetOverrides _assets;
     std::ostringstream _out;
     std::unique_ptr<Engine::Application> _app;
     std::unique_ptr<Engine::PlatformServices> _services;
