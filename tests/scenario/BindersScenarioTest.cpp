@@ -31,6 +31,7 @@
 #include "ui/Label.hpp"
 #include "ui/ShineEffect.hpp"
 #include "ui/UiBuilder.hpp"
+#include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -120,6 +121,14 @@ TEST(BindersScenario, EquipmentSlotsFollowTheLoadoutAndOpenTheWornItem) {
     EXPECT_EQ(worn.frame->GetSprite(), IconUtil::GetFrame(Enums::ERarityType::Legendary));
     EXPECT_TRUE(worn.effect->GetNode().ActiveSelf());
     EXPECT_EQ(worn.info->Text(), "Lv. 3");
+
+    ASSERT_TRUE(SystemRegistry::Get<SkillSystem>().Add(2000));
+    SystemRegistry::Get<LoadoutSystem>().EquipSkill(0, 2000);
+    const char* shots = std::getenv("BRIMHOLD_SCREENSHOTS");
+    ASSERT_TRUE(game.Run("wait 0.5\nscreenshot " +
+                         ((shots ? std::filesystem::path(shots) : data.Path()) / "hud_slots.png").string() +
+                         "\n")
+                    .ok);
 
     // A worn item's slot opens its details; an empty slot and the wing, even worn, open nothing.
     SystemRegistry::Get<LoadoutSystem>().Equip(items.Add(WingId, 1, {}));

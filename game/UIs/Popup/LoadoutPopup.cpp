@@ -193,10 +193,10 @@ Engine::Node& LoadoutPopup::Build(Engine::Node& parent) {
     grid.SetPadding({24, 24, 28, 28});
     parts.inventory = &inventory;
 
-    parts.info = &UIKit::Button(inSu, "BTN_SUInfo", UiRect::At(Anchor::BottomLeft, {40, 60}, {260, 140}),
+    parts.info = &UIKit::Button(inSu, "BTN_SUInfo", UiRect::At(Anchor::BottomLeft, {36, 60}, {290, 140}),
                                 "Button_Blue", "lkey_draw_rate");
     parts.upgrade =
-        &UIKit::Button(inSu, "BTN_SUUpgrade", UiRect::At(Anchor::BottomCenter, {-110, 60}, {300, 140}),
+        &UIKit::Button(inSu, "BTN_SUUpgrade", UiRect::At(Anchor::BottomCenter, {-27, 60}, {290, 140}),
                        "Button_Green", "lkey_upgrade_all");
     parts.upgradeRedDot = &RedDotSystem::RedDotView::Create(parts.upgrade->GetNode(), "");
     parts.draw = &UIKit::Button(inSu, "BTN_SUDraw", UiRect::At(Anchor::BottomRight, {-40, 60}, {340, 140}),
