@@ -290,3 +290,21 @@ TEST(BindersScenario, AStatShowsItsNameAndTheHerosValueWhenEnabled) {
     ASSERT_NE(stats, nullptr);
     EXPECT_EQ(name.LKey(), stats->GetData(static_cast<int>(Enums::EStatType::AttackDamage))->Name());
 }
+
+TEST(BindersScenario, TheBannerHidesOnceTheLastGuideMissionIsClaimed) {
+    TestSupport::TempFolder data;
+    TestSupport::AssetOverrides assets;
+    assets.DropRows("GuideMissionTable", [](int key) { return key > 0; });
+    GameSession game(data.Path(), assets.overrides);
+    EnterInGame(game);
+    auto& wallet = SystemRegistry::Get<CurrencySystem>();
+    const std::string body = "Canvas/GuideMission/IMG_Body";
+    SystemRegistry::Get<MissionSystem>().AddCount(Enums::EMissionType::ForgeEquipment, 1);
+    const int stones = wallet.Get(Enums::ECurrencyType::ForgeStone);
+    Tap(game, body + "/BTN_Claim");
+    EXPECT_EQ(wallet.Get(Enums::ECurrencyType::ForgeStone), stones + 10);
+    EXPECT_FALSE(game.Find(body)->ActiveSelf());
+    // Hidden, the claim cannot be tapped again.
+    EXPECT_FALSE(game.Run("tap " + body + "/BTN_Claim\n").ok);
+    EXPECT_EQ(wallet.Get(Enums::ECurrencyType::ForgeStone), stones + 10);
+}

@@ -183,6 +183,16 @@ TEST(LoadoutScenario, UpgradeAllSpendsEachEntrysOwnShards) {
     wallet.Add(Skill(2001)->Data().Shard(), 0);
     const int otherShards = wallet.Get(Skill(2001)->Data().Shard());
     Play(game, "frames 20\n");
+    // The shard gain alone re-rendered the open screen.
+    auto shardText = [&] {
+        return popup->InventorySlots()[0]
+            ->GetNode()
+            .Parent()
+            ->Find("OBJ_Progress/LBL_Progress")
+            ->GetComponent<Engine::Label>()
+            ->Text();
+    };
+    EXPECT_EQ(shardText(), "3/1");
     EXPECT_TRUE(game.Find(Popup + "/OBJ_SU/BTN_SUUpgrade")->GetComponent<UI::UIButton>()->Interactable());
 
     Play(game, "tap " + Popup + "/OBJ_SU/BTN_SUUpgrade\nframes 20\n");
@@ -191,6 +201,7 @@ TEST(LoadoutScenario, UpgradeAllSpendsEachEntrysOwnShards) {
     EXPECT_EQ(Level(2001), 0);
     EXPECT_EQ(wallet.Get(Skill(2001)->Data().Shard()), otherShards);
     EXPECT_EQ(popup->InventorySlots()[0]->GetParts().info->Text(), "2");
+    EXPECT_EQ(shardText(), "1/2");
     EXPECT_FALSE(game.Find(Popup + "/OBJ_SU/BTN_SUUpgrade")->GetComponent<UI::UIButton>()->Interactable());
 }
 
