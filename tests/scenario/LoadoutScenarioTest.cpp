@@ -11,7 +11,9 @@
 #include "UIs/Module/Localizer.hpp"
 #include "UIs/Module/UIButton.hpp"
 #include "UIs/Popup/GachaPopup.hpp"
+#include "UIs/Popup/GachaRatePopup.hpp"
 #include "UIs/Popup/LoadoutPopup.hpp"
+#include "UIs/Popup/SkillInfoPopup.hpp"
 #include "UIs/Toast/ToastBase.hpp"
 #include "UIs/Toast/UIToast.hpp"
 #include "render/Sprite.hpp"
@@ -53,7 +55,11 @@ void Play(GameSession& game, const std::string& script) {
 
 // Into the game, then the loadout through an empty HUD skill slot (its guider opens the skill panel).
 UI::LoadoutPopup* OpenLoadout(GameSession& game) {
-    TestSupport::StandInPopups(game.App()).Add<UI::GachaPopup>().Install();
+    TestSupport::StandInPopups(game.App())
+        .Add<UI::GachaPopup>()
+        .Add<UI::GachaRatePopup>()
+        .Add<UI::SkillInfoPopup>()
+        .Install();
     Play(game, "wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\n");
     Play(game, "tap Canvas/SkillSlots/Cell_4/Skill_4/RECT_Body\nwait-real 0.4\nframes 20\n");
     return SystemRegistry::Get<UISystem>().GetTopPopup<UI::LoadoutPopup>();
@@ -113,6 +119,13 @@ TEST(LoadoutScenario, TheSkillPanelListsOwnedFirstAndFollowsSlotting) {
               Skill(2300)->Sprite());
     EXPECT_TRUE(slots[2]->GetParts().body->Find("OBJ_Equipped")->ActiveSelf());
     Play(game, "screenshot " + (ShotDir(data) / "loadout_popup.png").string() + "\n");
+
+    // A collection entry opens its info screen; the rate button opens the draw rates.
+    Play(game, "tap " + Popup + "/OBJ_SU/OBJ_Inventory/Slot_1/Slot/RECT_Body\nwait-real 0.3\n");
+    EXPECT_NE(SystemRegistry::Get<UISystem>().GetTopPopup<UI::SkillInfoPopup>(), nullptr);
+    SystemRegistry::Get<UISystem>().CloseTopPopup();
+    Play(game, "wait-real 0.4\ntap " + Popup + "/OBJ_SU/BTN_SUInfo\nwait-real 0.3\n");
+    EXPECT_NE(SystemRegistry::Get<UISystem>().GetTopPopup<UI::GachaRatePopup>(), nullptr);
 }
 
 TEST(LoadoutScenario, TheTabsSwitchPanelsAndResearchOnlyToasts) {
