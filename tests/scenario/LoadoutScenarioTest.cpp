@@ -1,4 +1,5 @@
 #include "Core/@System/CurrencySystem.hpp"
+#include "Core/@System/DungeonSystem.hpp"
 #include "Core/@System/LoadoutSystem.hpp"
 #include "Core/@System/SkillSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
@@ -256,4 +257,18 @@ TEST(LoadoutScenario, ADrawThatCannotBeMadeKeepsTheStones) {
     Play(game, "tap " + Popup + "/OBJ_SU/BTN_SUDraw\nwait-real 0.3\n");
     EXPECT_EQ(wallet.Get(ECurrencyType::SkillStone), stones);
     EXPECT_EQ(SystemRegistry::Get<UISystem>().GetTopPopup<UI::GachaPopup>(), nullptr);
+}
+
+TEST(LoadoutScenario, NothingOpensDuringADungeonRun) {
+    TestSupport::TempFolder data;
+    GameSession game(data.Path());
+    Play(game, "wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\n");
+    ASSERT_TRUE(SystemRegistry::Get<DungeonSystem>().TryEnter(Enums::EDungeonType::SkillDungeon));
+    UI::LoadoutPopup::Open(Panel::Unit);
+    EXPECT_TRUE(SystemRegistry::Get<UISystem>().TopDown().empty());
+    SystemRegistry::Get<DungeonSystem>().Exit(false);
+    UI::LoadoutPopup::Open(Panel::Unit);
+    auto* popup = SystemRegistry::Get<UISystem>().GetTopPopup<UI::LoadoutPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->CurrentPanel(), Panel::Unit);
 }
