@@ -272,3 +272,25 @@ TEST(LoadoutScenario, NothingOpensDuringADungeonRun) {
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->CurrentPanel(), Panel::Unit);
 }
+
+TEST(LoadoutScenario, UpgradeAllStopsAtTheLastLevelWithoutSpendingOnIt) {
+    TestSupport::TempFolder data;
+    GameSession game(data.Path());
+    auto& wallet = SystemRegistry::Get<CurrencySystem>();
+    auto* popup = OpenLoadout(game);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(SystemRegistry::Get<SkillSystem>().Add(2000));
+    const TestSupport::Json upgrades = TestSupport::AssetOverrides().Shipped("TableDatas/SkillUpgradeTable");
+    int last = 0;
+    int paid = 0; // the price of every level below the last
+    for (const auto& row : upgrades["dataList"])
+        if (row["SkillId"] == 2000) last = std::max(last, row["Level"].get<int>());
+    for (const auto& row : upgrades["dataList"])
+        if (row["SkillId"] == 2000 && row["Level"].get<int>() < last) paid += row["UpgradeCost"].get<int>();
+    ASSERT_GT(last, 2);
+    const auto shard = Skill(2000)->Data().Shard();
+    wallet.Add(shard, paid + 1000);
+    Play(game, "frames 20\ntap " + Popup + "/OBJ_SU/BTN_SUUpgrade\nframes 20\n");
+    EXPECT_EQ(Level(2000), last);
+    EXPECT_EQ(wallet.Get(shard), 1000);
+}
