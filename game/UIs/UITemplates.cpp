@@ -8,6 +8,7 @@
 #include "UIs/Popup/EquipmentInfoPopup.hpp"
 #include "UIs/Popup/ForgeUpgradePopup.hpp"
 #include "UIs/Popup/FastForwardPopup.hpp"
+#include "UIs/Popup/LoadoutPopup.hpp"
 #include "UIs/Popup/RewardClaimPopup.hpp"
 #include "UIs/Toast/CombatPowerToast.hpp"
 #include "UIs/Toast/ToastBase.hpp"
@@ -44,6 +45,7 @@ void UITemplates::Register(Engine::TemplateRegistry& registry) {
     Popup<EquipmentComparePopup>(registry);
     Popup<EquipmentInfoPopup>(registry);
     Popup<FastForwardPopup>(registry);
+    Popup<LoadoutPopup>(registry);
     Toast<ToastBase>(registry);
     Toast<CombatPowerToast>(registry);
     registry.Register(TutorialSystem::OverlayPath,

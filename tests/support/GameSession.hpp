@@ -5,6 +5,7 @@
 #include "app/Application.hpp"
 #include "headless/HeadlessDriver.hpp"
 #include "platform/PlatformServices.hpp"
+#include "support/AssetOverrides.hpp"
 #include "support/SaveFolder.hpp"
 #include <memory>
 #include <sstream>
@@ -21,7 +22,9 @@ class GameSession {
 public:
     enum class Tutorial { Done, FirstStart };
 
-    explicit GameSession(const std::filesystem::path& dataDir, Tutorial tutorial = Tutorial::Done)
+    // overrides: asset documents replaced before the game starts (a table with a row it lacks).
+    explicit GameSession(const std::filesystem::path& dataDir, std::map<std::string, Json> overrides = {},
+                         Tutorial tutorial = Tutorial::Done)
         : _dataDir(dataDir) {
         const SaveFolder saves(dataDir);
         if (tutorial == Tutorial::Done && !saves.Exists("TutorialDTO"))
@@ -31,6 +34,10 @@ public:
         config.assetsRoot = BRIMHOLD_ASSETS_DIR;
         config.dataDir = dataDir;
         _app = std::make_unique<Engine::Application>(config);
+        if (!overrides.empty()) {
+            _assets.overrides = std::move(overrides);
+            _assets.Install(_app->GetResources());
+        }
         // The phone-service stand-ins, as the program makes them.
         _services = std::make_unique<Engine::PlatformServices>(dataDir, false);
         Brimhold::GameHost::Start(*_app, {dataDir, 1234});
@@ -40,6 +47,7 @@ public:
         _driver->AddCommand("ad",
                             [this](const std::string& args) { _services->Ads().RunScriptCommand(args); });
     }
+    GameSession(const std::filesystem::path& dataDir, Tutorial tutorial) : GameSession(dataDir, {}, tutorial) {}
 
     // Runs script lines; returns the driver's result (ok, failing line, error).
     Engine::HeadlessDriver::Result Run(const std::string& script) {
@@ -56,6 +64,7 @@ public:
 
 private:
     std::filesystem::path _dataDir;
+    AssetOverrides _assets;
     std::ostringstream _out;
     std::unique_ptr<Engine::Application> _app;
     std::unique_ptr<Engine::PlatformServices> _services;

@@ -1,4 +1,8 @@
 #include "UIs/Scene/InGameHUD.hpp"
+#include "UIs/Binder/EquipmentDispatcher.hpp"
+#include "UIs/Binder/GuideMissionDispatcher.hpp"
+#include "UIs/Binder/SkillDispatcher.hpp"
+#include "UIs/Binder/UnitDispatcher.hpp"
 #include "Common/Enums/ECurrencyType.hpp"
 #include "Core/@System/DungeonSystem.hpp"
 #include "Core/@System/MissionSystem.hpp"
@@ -159,6 +163,10 @@ InGameHUD::Built InGameHUD::Build(Engine::Node& canvas) {
     Engine::UiBuilder ui(canvas);
     for (const Band& band : OpenBands)
         ui.Empty(band.name, BandRect(band.left, band.top, band.right, band.bottom));
+    GuideMissionDispatcher::Build(canvas);
+    EquipmentDispatcher::BuildColumns(canvas);
+    SkillDispatcher::BuildRow(canvas);
+    UnitDispatcher::BuildRow(canvas);
     built.tabs = &BuildTabs(canvas);
     return built;
 }

@@ -21,9 +21,7 @@ public:
     };
     // The bands other parts fill in; each is an empty named node until its part is wired.
     static constexpr Band OpenBands[] = {
-        {"GuideMission", 0, 1330, 1080, 1450}, {"EquipmentLeft", 0, 1450, 170, 1970},
-        {"ForgeHUD", 170, 1450, 910, 1970},    {"EquipmentRight", 910, 1450, 1080, 1970},
-        {"SkillSlots", 0, 1975, 600, 2085},    {"UnitSlots", 600, 1975, 1080, 2085},
+        {"ForgeHUD", 170, 1450, 910, 1970},
     };
     static constexpr float TopBarHeight = 130.0f;
     static constexpr float TabsHeight = 190.0f;

@@ -1,0 +1,516 @@
+#include "UIs/Popup/LoadoutPopup.hpp"
+#include "Common/Utils/CancellationUtil.hpp"
+#include "Common/Utils/IconUtil.hpp"
+#include "Common/Utils/TweenUtil.hpp"
+#include "Core/@System/CurrencySystem.hpp"
+#include "Core/@System/DungeonSystem.hpp"
+#include "Core/@System/GachaSystem.hpp"
+#include "Core/@System/LoadoutSystem.hpp"
+#include "Core/@System/RedDot/RedDotView.hpp"
+#include "Core/@System/SkillSystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
+#include "Core/@System/UISystem.hpp"
+#include "Core/@System/UnitSystem.hpp"
+#include "Core/Table/Data/SkillUpgradeData.hpp"
+#include "Core/Table/Data/UnitUpgradeData.hpp"
+#include "Core/Table/Scripts/TableSystem.hpp"
+#include "Core/Table/Tables/SkillTable.hpp"
+#include "Core/Table/Tables/UnitTable.hpp"
+#include "Models/RuntimeData/RuntimeSkillData.hpp"
+#include "Models/RuntimeData/RuntimeUnitData.hpp"
+#include "UIs/Binder/SkillDispatcher.hpp"
+#include "UIs/Binder/SkillGuider.hpp"
+#include "UIs/Binder/UnitDispatcher.hpp"
+#include "UIs/Binder/UnitGuider.hpp"
+#include "UIs/Element/CurrencyBox.hpp"
+#include "UIs/Element/CurrencyIcon.hpp"
+#include "UIs/Element/InventorySlotView.hpp"
+#include "UIs/Module/LabelValueChanger.hpp"
+#include "UIs/Module/Localizer.hpp"
+#include "UIs/Module/UIButton.hpp"
+#include "UIs/Module/UIKit.hpp"
+#include "UIs/Module/UIProgressBar.hpp"
+#include "UIs/Popup/GachaPopup.hpp"
+#include "UIs/Popup/GachaRatePopup.hpp"
+#include "UIs/Popup/PopupInit.hpp"
+#include "UIs/Popup/SkillInfoPopup.hpp"
+#include "UIs/Popup/UnitInfoPopup.hpp"
+#include "UIs/Toast/ToastBase.hpp"
+#include "platform/Log.hpp"
+#include "render/Sprite.hpp"
+#include "scene/Node.hpp"
+#include "task/Await.hpp"
+#include "tween/Tween.hpp"
+#include "ui/GridLayout.hpp"
+#include "ui/Image.hpp"
+#include "ui/Label.hpp"
+#include "ui/RectTransform.hpp"
+#include "ui/UiBuilder.hpp"
+#include "ui/UiTweens.hpp"
+#include <string>
+#include <type_traits>
+
+namespace Brimhold::UI {
+
+using Engine::Anchor;
+using Engine::UiRect;
+using Enums::ECurrencyType;
+using Panel = LoadoutPopup::ELoadoutPanelType;
+
+namespace {
+
+constexpr float TabPitch = 320.0f;
+constexpr float TabY = -96.0f;
+constexpr float InventorySlotSize = 150.0f;
+
+// The draw screen gains its draws with its own template; until then a draw hands it nothing.
+template <class TPopup>
+void DrawSkills(TPopup* popup, int amount) {
+    if constexpr (requires { popup->GachaSkill(amount); }) popup->GachaSkill(amount);
+}
+template <class TPopup>
+void DrawUnits(TPopup* popup, int amount) {
+    if constexpr (requires { popup->GachaUnit(amount); }) popup->GachaUnit(amount);
+}
+
+void ShowToast(const std::string& lkey) {
+    if (auto* toast = SystemRegistry::Get<UISystem>().ShowToast<ToastBase>()) toast->SetText(lkey);
+}
+
+Engine::Node* Show(Engine::Node* node, bool shown) {
+    if (node) node->SetActive(shown);
+    return node;
+}
+
+UIButton& Tab(Engine::UiBuilder& ui, const std::string& name, int column, const std::string& lkey) {
+    return UIKit::Button(ui, name, UiRect::At(Anchor::TopCenter, {TabPitch * (column - 1), TabY}, {300, 104}),
+                         "Tab_Off", lkey);
+}
+
+Engine::Node& StoneCounter(Engine::UiBuilder& ui, const std::string& name, ECurrencyType currency) {
+    Engine::Node& box =
+        ui.Image(name, UiRect::At(Anchor::TopRight, {-40, -196}, {300, 84}), UIKit::Common("PanelDark"));
+    Engine::UiBuilder inBox = ui.Under(box);
+    Engine::Node& icon = inBox.Image("IMG_Icon", UiRect::At(Anchor::MiddleLeft, {12, 0}, {68, 68}), nullptr,
+                                     Engine::Color::White());
+    icon.GetComponent<Engine::Image>()->SetPreserveAspect(true);
+    Engine::Node& amount = inBox.Label("LBL_Amount", UiRect::Inset(90, 6, 16, 10), "0", 44, UIKit::Cream);
+    amount.GetComponent<Engine::Label>()->SetBold(true);
+    amount.SetActive(false);
+    auto& counter = amount.AddComponent<LabelValueChanger>();
+    counter.SetParts(&amount, amount.GetComponent<Engine::Label>());
+    amount.SetActive(true);
+    box.SetActive(false);
+    box.AddComponent<CurrencyBox>().SetParts(icon.GetComponent<Engine::Image>(), &counter, currency);
+    box.SetActive(true);
+    return box;
+}
+
+InventorySlotView& InventorySlot(Engine::Node& inventory, int index) {
+    Engine::Node& cell = Engine::UiBuilder(inventory).Empty("Slot_" + std::to_string(index), UiRect::Fill());
+    cell.SetActive(false);
+    auto& slot = SlotView::Build<InventorySlotView>(cell, "Slot", InventorySlotSize);
+    slot.GetNode().GetComponent<Engine::RectTransform>()->Set(Anchor::TopCenter, {0, 0},
+                                                              {InventorySlotSize, InventorySlotSize});
+    // The effect image dims what the player does not own yet.
+    if (Engine::Image* effect = slot.GetParts().effect) {
+        effect->SetSprite(UIKit::Common("White"));
+        effect->SetColor(Engine::Color{0.04f, 0.03f, 0.08f, 0.6f});
+    }
+    Engine::UiBuilder ui(cell);
+    Engine::Node& barNode =
+        ui.Empty("OBJ_Progress", UiRect::At(Anchor::BottomCenter, {0, 4}, {InventorySlotSize, 30}));
+    barNode.SetActive(false);
+    Engine::UiBuilder inBar(barNode);
+    Engine::Node& back = inBar.Image("IMG_Back", UiRect::Fill(), UIKit::Common("Bar_Back"));
+    Engine::Node& fill = inBar.Image("IMG_Fill", UiRect::At(Anchor::MiddleLeft, {}, {InventorySlotSize, 30}),
+                                     UIKit::Common("Bar_Fill_Blue"));
+    Engine::Node& text = inBar.Label("LBL_Progress", UiRect::Fill(), "", 24, Engine::Color::White());
+    text.GetComponent<Engine::Label>()->SetOutline(2.0f, UIKit::Ink);
+    auto& bar = barNode.AddComponent<UIProgressBar>();
+    bar.SetParts(back.GetComponent<Engine::Image>(), fill.GetComponent<Engine::Image>(),
+                 text.GetComponent<Engine::Label>());
+    barNode.SetActive(true);
+    Engine::Node& equipped =
+        Engine::UiBuilder(*slot.GetParts().body)
+            .Image("OBJ_Equipped", UiRect::At(Anchor::TopLeft, {4, -4}, {48, 48}), UIKit::Common("Check"));
+    equipped.GetComponent<Engine::Image>()->SetRaycastTarget(false);
+    auto& redDot = RedDotSystem::RedDotView::Create(*slot.GetParts().body, "");
+    slot.SetExtras(&bar, &equipped, &redDot);
+    return slot;
+}
+
+} // namespace
+
+Engine::Node& LoadoutPopup::Build(Engine::Node& parent) {
+    auto frame = UIKit::Popup(parent, TypeName, {1040, 1780});
+    Engine::UiBuilder ui(*frame.panel);
+    Parts parts;
+    parts.skillTab = &Tab(ui, "BTN_Skill", 0, Lkey_Skill);
+    parts.unitTab = &Tab(ui, "BTN_Unit", 1, Lkey_Unit);
+    parts.researchTab = &Tab(ui, "BTN_Research", 2, Lkey_Research);
+    Engine::Node& handle = ui.Image(
+        "IMG_Handle", UiRect::At(Anchor::TopCenter, {-TabPitch, TabY}, {300, 104}), UIKit::Common("Tab_On"));
+    parts.handle = handle.GetComponent<Engine::Image>();
+    parts.handle->SetRaycastTarget(false); // taps reach the tab under it
+    Engine::UiBuilder onHandle = ui.Under(handle);
+    parts.handleLabel = &UIKit::Text(onHandle, "LBL_Handle", UiRect::Inset(16, 8, 16, 14), Lkey_Skill, 50,
+                                     Engine::Color::White());
+    parts.handleLabel->GetNode().GetComponent<Engine::Label>()->SetBold(true);
+    parts.title =
+        &UIKit::Text(ui, "LBL_Title", UiRect::At(Anchor::TopLeft, {50, -196}, {560, 84}), Lkey_Skill, 60);
+    parts.title->GetNode().GetComponent<Engine::Label>()->SetAlignment(Engine::TextAlign::Left);
+    parts.title->GetNode().GetComponent<Engine::Label>()->SetBold(true);
+    parts.skillStone = &StoneCounter(ui, "OBJ_SkillStone", ECurrencyType::SkillStone);
+    parts.unitStone = &StoneCounter(ui, "OBJ_UnitStone", ECurrencyType::UnitStone);
+
+    Engine::Node& su = ui.Empty("OBJ_SU", UiRect::Inset(0, 300, 0, 0));
+    parts.su = &su;
+    Engine::UiBuilder inSu(su);
+    Engine::Node& loadout = inSu.Image("OBJ_Loadout", UiRect::At(Anchor::TopCenter, {0, 0}, {960, 200}),
+                                       UIKit::Common("PanelDark"));
+    Engine::UiBuilder inLoadout(loadout);
+    for (int i = 0; i < LoadoutSystem::SkillSlotCount; ++i) {
+        Engine::Node& cell = inLoadout.Empty("Skill_" + std::to_string(i),
+                                             UiRect::At(Anchor::Center, {180.0f * (i - 2), 0}, {150, 150}));
+        SkillDispatcher& dispatcher = SkillDispatcher::Build(cell, i, 150, false);
+        SkillGuider::Attach(*dispatcher.Slot(), i, false);
+        parts.skills.push_back(&dispatcher);
+    }
+    for (int i = 0; i < LoadoutSystem::UnitSlotCount; ++i) {
+        Engine::Node& cell = inLoadout.Empty(
+            "Unit_" + std::to_string(i), UiRect::At(Anchor::Center, {200.0f * (i - 1.5f), 0}, {150, 150}));
+        UnitDispatcher& dispatcher = UnitDispatcher::Build(cell, i, 150, false);
+        UnitGuider::Attach(*dispatcher.Slot(), i, false);
+        parts.units.push_back(&dispatcher);
+    }
+    Engine::Node& inventory =
+        inSu.Image("OBJ_Inventory", UiRect::Inset(30, 230, 30, 250), UIKit::Common("PanelDark"));
+    auto& grid = inventory.AddComponent<Engine::GridLayout>();
+    grid.SetCellSize({170, 196});
+    grid.SetCellSpacing({14, 16});
+    grid.SetColumns(5);
+    grid.SetPadding({24, 24, 28, 28});
+    parts.inventory = &inventory;
+
+    parts.info = &UIKit::Button(inSu, "BTN_SUInfo", UiRect::At(Anchor::BottomLeft, {36, 60}, {290, 140}),
+                                "Button_Blue", "lkey_draw_rate");
+    parts.upgrade =
+        &UIKit::Button(inSu, "BTN_SUUpgrade", UiRect::At(Anchor::BottomCenter, {-27, 60}, {290, 140}),
+                       "Button_Green", "lkey_upgrade_all");
+    parts.upgradeRedDot = &RedDotSystem::RedDotView::Create(parts.upgrade->GetNode(), "");
+    parts.draw = &UIKit::Button(inSu, "BTN_SUDraw", UiRect::At(Anchor::BottomRight, {-40, 60}, {340, 140}),
+                                "Button_Orange", "lkey_draw_skill", &parts.drawLabel);
+    parts.drawLabel->GetNode().GetComponent<Engine::RectTransform>()->Set(Anchor::TopStretch, {0, -10},
+                                                                          {-20, 64});
+    parts.drawLabel->SetSize(44);
+    Engine::UiBuilder onDraw = inSu.Under(parts.draw->GetNode());
+    Engine::Node& costIcon =
+        onDraw.Image("IMG_DrawCostType", UiRect::At(Anchor::BottomCenter, {-50, 14}, {54, 54}), nullptr,
+                     Engine::Color::White());
+    parts.drawCostType = costIcon.GetComponent<Engine::Image>();
+    parts.drawCostType->SetPreserveAspect(true);
+    parts.drawCostType->SetRaycastTarget(false);
+    Engine::Node& cost = onDraw.Label("LBL_DrawCost", UiRect::At(Anchor::BottomCenter, {30, 12}, {120, 58}),
+                                      "", 42, Engine::Color::White());
+    cost.GetComponent<Engine::Label>()->SetBold(true);
+    cost.GetComponent<Engine::Label>()->SetOutline(3.0f, UIKit::Ink);
+    parts.drawCost = cost.GetComponent<Engine::Label>();
+    parts.drawRedDot = &RedDotSystem::RedDotView::Create(parts.draw->GetNode(), "");
+
+    Engine::Node& research =
+        ui.Image("OBJ_Research", UiRect::Inset(30, 300, 30, 60), UIKit::Common("PanelDark"));
+    research.SetActive(false);
+    parts.research = &research;
+
+    auto& popup = frame.root->AddComponent<LoadoutPopup>();
+    popup.SetPanel(frame.panel);
+    popup.SetCover(frame.cover);
+    popup.SetParts(std::move(parts));
+    return *frame.root;
+}
+
+void LoadoutPopup::Open(ELoadoutPanelType type) {
+    if (SystemRegistry::Get<DungeonSystem>().IsInDungeon()) return;
+    auto& ui = SystemRegistry::Get<UISystem>();
+    if (auto* open = ui.GetPopup<LoadoutPopup>()) {
+        open->SetPanel(type);
+        return;
+    }
+    if (auto* popup = ui.OpenPopup<LoadoutPopup>()) popup->Init(type);
+}
+
+void LoadoutPopup::Init(ELoadoutPanelType type) {
+    _curPanelType = type;
+    ApplyPanelStatic(type);
+}
+
+void LoadoutPopup::Awake() {
+    UIPopup::Awake();
+    _curPanel = nullptr;
+    if (_parts.skillTab) _parts.skillTab->OnButtonReleased.Subscribe([this] { SetPanel(Panel::Skill); });
+    if (_parts.unitTab) _parts.unitTab->OnButtonReleased.Subscribe([this] { SetPanel(Panel::Unit); });
+    if (_parts.researchTab)
+        _parts.researchTab->OnButtonReleased.Subscribe([] { ShowToast("lkey_unlock_condition_WaitUpdate"); });
+    if (_parts.draw) _parts.draw->OnButtonReleased.Subscribe([this] { Gacha(); });
+    if (_parts.upgrade) _parts.upgrade->OnButtonReleased.Subscribe([this] { UpgradeAll(); });
+    if (_parts.info) _parts.info->OnButtonReleased.Subscribe([this] { OpenSUInfo(); });
+    OnAfterOpenAction.Subscribe([this] { SetPanel(_curPanelType); });
+    auto reload = [this] { LoadCurrentPanel(); };
+    auto& loadout = SystemRegistry::Get<LoadoutSystem>();
+    for (Engine::Event<>* event : {&SystemRegistry::Get<SkillSystem>().OnInventoryChanged,
+                                   &SystemRegistry::Get<UnitSystem>().OnInventoryChanged,
+                                   &loadout.OnAnySkillSlotChanged, &loadout.OnAnyUnitSlotChanged})
+        _systemTokens.emplace_back(event, event->Subscribe(reload));
+    ApplyPanelStatic(_curPanelType);
+}
+
+void LoadoutPopup::OnDestroy() {
+    for (auto& [event, token] : _systemTokens) event->Unsubscribe(token);
+    _systemTokens.clear();
+    UnsubscribeShards();
+    for (UIButton* button :
+         {_parts.skillTab, _parts.unitTab, _parts.researchTab, _parts.draw, _parts.upgrade, _parts.info})
+        if (button) button->ClearReleasedEvent();
+    OnAfterOpenAction.Clear();
+    if (_handleSequence) _handleSequence->Kill(false);
+    CancellationUtil::Clear(_cts);
+}
+
+void LoadoutPopup::SetPanel(ELoadoutPanelType type) {
+    ApplyPanelStatic(type);
+    LoadCurrentPanel();
+    MoveHandle(type);
+}
+
+void LoadoutPopup::ApplyPanelStatic(ELoadoutPanelType type) {
+    Engine::Node* panel = type == Panel::Research ? _parts.research : _parts.su;
+    _curPanelType = type;
+    if (!panel) return;
+    if (panel != _curPanel) {
+        Show(_curPanel, false);
+        Show(panel, true);
+        _curPanel = panel;
+    }
+    const char* title = type == Panel::Research ? Lkey_Research
+                        : type == Panel::Unit   ? Lkey_Unit
+                                                : Lkey_Skill;
+    if (_parts.title) _parts.title->SetLKey(title);
+    if (_parts.handleLabel) _parts.handleLabel->SetLKey(title);
+    Show(_parts.skillStone, type == Panel::Skill);
+    Show(_parts.unitStone, type == Panel::Unit);
+    if (type != Panel::Research)
+        InitGachaButton(type == Panel::Unit ? ECurrencyType::UnitStone : ECurrencyType::SkillStone);
+    const bool unit = type == Panel::Unit;
+    const std::string drawPath = type == Panel::Research ? ""
+                                 : unit                  ? "Root/Loadout/Unit/Draw"
+                                                         : "Root/Loadout/Skill/Draw";
+    const std::string upgradePath = type == Panel::Research ? ""
+                                    : unit                  ? UnitSystem::UpgradeRedDotPath()
+                                                            : SkillSystem::UpgradeRedDotPath();
+    if (_parts.drawRedDot) _parts.drawRedDot->SetNodePath(drawPath);
+    if (_parts.upgradeRedDot) _parts.upgradeRedDot->SetNodePath(upgradePath);
+    SubscribeShards(type);
+}
+
+void LoadoutPopup::UnsubscribeShards() {
+    auto& wallet = SystemRegistry::Get<CurrencySystem>();
+    for (auto& [currency, token] : _subscribedShards) wallet.OnCurrencyChanged.Unsubscribe(token);
+    _subscribedShards.clear();
+}
+
+void LoadoutPopup::SubscribeShards(ELoadoutPanelType type) {
+    UnsubscribeShards();
+    auto& wallet = SystemRegistry::Get<CurrencySystem>();
+    auto listen = [&](ECurrencyType shard) {
+        if (_subscribedShards.count(shard)) return;
+        _subscribedShards[shard] =
+            wallet.OnCurrencyChanged.Subscribe(shard, [this](int) { LoadCurrentPanel(); });
+    };
+    auto& tables = SystemRegistry::Get<TableSystem>();
+    if (type == Panel::Skill) {
+        if (const auto* table = tables.GetTable<SkillTable>())
+            for (int id : table->GetKeys()) {
+                std::shared_ptr<const RuntimeSkillData> data;
+                SystemRegistry::Get<SkillSystem>().TryGet(id, data);
+                if (data) listen(data->Data().Shard());
+            }
+    } else if (type == Panel::Unit) {
+        if (const auto* table = tables.GetTable<UnitTable>())
+            for (int id : table->GetKeys()) {
+                std::shared_ptr<const RuntimeUnitData> data;
+                SystemRegistry::Get<UnitSystem>().TryGet(id, data);
+                if (data) listen(data->Data().Shard());
+            }
+    }
+}
+
+void LoadoutPopup::InitGachaButton(ECurrencyType currency) {
+    const int price = _gachaAmount * DrawPrice;
+    if (_parts.draw)
+        _parts.draw->SetInteractable(SystemRegistry::Get<CurrencySystem>().CanSpend(currency, price));
+    if (_parts.drawCost) _parts.drawCost->SetText(std::to_string(price));
+    if (_parts.drawCostType) _parts.drawCostType->SetSprite(CurrencyIcon::Of(currency));
+    if (_parts.drawLabel)
+        _parts.drawLabel->SetLKey(currency == ECurrencyType::UnitStone ? "lkey_draw_unit"
+                                                                       : "lkey_draw_skill");
+}
+
+void LoadoutPopup::LoadCurrentPanel() {
+    RefreshPanel(_curPanelType, CancellationUtil::GetFreshToken(_cts)).Forget();
+}
+
+Engine::Task<void> LoadoutPopup::RefreshPanel(ELoadoutPanelType type, Engine::CancellationToken token) {
+    if (type == Panel::Research) co_return;
+    const bool unit = type == Panel::Unit;
+    RenderLoadoutSlots();
+    InitGachaButton(unit ? ECurrencyType::UnitStone : ECurrencyType::SkillStone);
+    if (_parts.upgrade)
+        _parts.upgrade->SetInteractable(unit ? SystemRegistry::Get<UnitSystem>().HasAnyUpgradable()
+                                             : SystemRegistry::Get<SkillSystem>().HasAnyUpgradable());
+    if (unit)
+        co_await RenderInventory<UnitSystem, UnitTable>(token);
+    else
+        co_await RenderInventory<SkillSystem, SkillTable>(token);
+}
+
+void LoadoutPopup::EnsureSlots(std::size_t count) {
+    for (InventorySlotView* slot : _inventorySlots) Show(slot->GetNode().Parent(), false);
+    while (_inventorySlots.size() < count && _parts.inventory)
+        _inventorySlots.push_back(
+            &InventorySlot(*_parts.inventory, static_cast<int>(_inventorySlots.size())));
+}
+
+template <class TSystem, class TTable>
+Engine::Task<void> LoadoutPopup::RenderInventory(Engine::CancellationToken token) {
+    const auto* table = SystemRegistry::Get<TableSystem>().template GetTable<TTable>();
+    if (!table) co_return;
+    const std::vector<int> ids = table->GetKeys();
+    EnsureSlots(ids.size());
+    auto& system = SystemRegistry::Get<TSystem>();
+    auto& loadout = SystemRegistry::Get<LoadoutSystem>();
+    auto& wallet = SystemRegistry::Get<CurrencySystem>();
+    const bool unit = std::is_same_v<TSystem, UnitSystem>;
+    std::size_t owned = 0;
+    for (int id : ids) {
+        std::shared_ptr<const typename TSystem::Runtime> data;
+        if (system.TryGet(id, data)) ++owned;
+    }
+    std::size_t nextOwned = 0;
+    std::size_t nextUnowned = owned;
+    const ELoadoutPanelType panel = _curPanelType;
+    for (int id : ids) {
+        std::shared_ptr<const typename TSystem::Runtime> data;
+        const bool isOwned = system.TryGet(id, data);
+        InventorySlotView& slot = *_inventorySlots[isOwned ? nextOwned++ : nextUnowned++];
+        if (!data) continue; // rows missing: the slot stays as it was
+        slot.SetIcon(data->Sprite());
+        slot.SetFrame(IconUtil::GetFrame(data->Data().Rarity()));
+        slot.ToggleEffect(!isOwned);
+        slot.SetInfo(std::to_string(data->Level()));
+        const int cost = data->UpgradeData().UpgradeCost();
+        slot.SetCount(isOwned ? wallet.Get(data->Data().Shard()) : 0, cost);
+        slot.SetEquipped(isOwned && (unit ? loadout.IsUnitEquipped(id) : loadout.IsSkillEquipped(id)));
+        slot.ClearClickEvent();
+        slot.AddClickEvent([this, panel, id] { OpenInfo(panel, id); });
+        slot.SetRedDotPath(TSystem::InventoryRedDotPath(id));
+    }
+    try {
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            Show(_inventorySlots[i]->GetNode().Parent(), true);
+            co_await Engine::NextFrame(token);
+        }
+    } catch (const Engine::OperationCanceledException&) {
+        // A newer render took over, or the screen went away.
+    }
+}
+
+void LoadoutPopup::RenderLoadoutSlots() {
+    for (SkillDispatcher* skill : _parts.skills)
+        Show(skill->GetNode().Parent(), _curPanelType == Panel::Skill);
+    for (UnitDispatcher* unit : _parts.units) Show(unit->GetNode().Parent(), _curPanelType == Panel::Unit);
+}
+
+void LoadoutPopup::MoveHandle(ELoadoutPanelType type) {
+    if (!_parts.handle) return;
+    UIButton* tab = type == Panel::Research ? _parts.researchTab
+                    : type == Panel::Unit   ? _parts.unitTab
+                                            : _parts.skillTab;
+    auto* handleRect = _parts.handle->GetNode().GetComponent<Engine::RectTransform>();
+    auto* tabRect = tab ? tab->GetNode().GetComponent<Engine::RectTransform>() : nullptr;
+    if (!handleRect || !tabRect) return;
+    Engine::Node& marker = _parts.handle->GetNode();
+    const float from = handleRect->AnchoredPosition().x;
+    const float to = tabRect->AnchoredPosition().x;
+    auto sequence = TweenUtil::Restart(_handleSequence, *this);
+    sequence->Append(Engine::UiTweens::ScaleTo(marker, 0.6f, 0.03f));
+    sequence->Append(Engine::Tween::Value(from, to, 0.1f, [handleRect](float x) {
+        handleRect->SetAnchoredPosition({x, handleRect->AnchoredPosition().y});
+    }));
+    sequence->Append(Engine::UiTweens::ScaleTo(marker, 1.0f, 0.03f));
+}
+
+void LoadoutPopup::Gacha() {
+    if (_curPanelType == Panel::Research) return;
+    const bool unit = _curPanelType == Panel::Unit;
+    auto& gacha = SystemRegistry::Get<GachaSystem>();
+    // A draw that cannot be made (its table has no pool to draw from) must not take the stones.
+    if (!(unit ? gacha.CanGachaUnit() : gacha.CanGachaSkill())) return;
+    const ECurrencyType currency = unit ? ECurrencyType::UnitStone : ECurrencyType::SkillStone;
+    const int price = _gachaAmount * DrawPrice;
+    auto& wallet = SystemRegistry::Get<CurrencySystem>();
+    if (!wallet.TrySpend(currency, price)) {
+        ShowToast("lkey_not_enough_currency");
+        return;
+    }
+    auto* popup = SystemRegistry::Get<UISystem>().OpenPopup<GachaPopup>();
+    if (!popup) {
+        // Without a draw screen nothing is drawn, so the stones go back.
+        Engine::Log::Warning("[LoadoutPopup] the draw screen could not open; the stones are returned");
+        wallet.Add(currency, price);
+        return;
+    }
+    if (unit)
+        DrawUnits(popup, _gachaAmount);
+    else
+        DrawSkills(popup, _gachaAmount);
+}
+
+void LoadoutPopup::UpgradeAll() {
+    auto upgrade = [](auto& system, const auto* table) {
+        if (!table) return;
+        auto& wallet = SystemRegistry::Get<CurrencySystem>();
+        for (int id : table->GetKeys()) {
+            // CanLevelUp also asks for the next level's row, so no shards go on a level that cannot be had.
+            while (system.CanLevelUp(id)) {
+                std::shared_ptr<const typename std::remove_reference_t<decltype(system)>::Runtime> data;
+                if (!system.TryGet(id, data) || !data) break;
+                if (!wallet.TrySpend(data->Data().Shard(), data->UpgradeData().UpgradeCost())) break;
+                if (!system.LevelUp(id)) break;
+            }
+        }
+    };
+    auto& tables = SystemRegistry::Get<TableSystem>();
+    if (_curPanelType == Panel::Skill)
+        upgrade(SystemRegistry::Get<SkillSystem>(), tables.GetTable<SkillTable>());
+    else if (_curPanelType == Panel::Unit)
+        upgrade(SystemRegistry::Get<UnitSystem>(), tables.GetTable<UnitTable>());
+}
+
+void LoadoutPopup::OpenSUInfo() {
+    PopupInit::Call(SystemRegistry::Get<UISystem>().OpenPopup<GachaRatePopup>(),
+                    _curPanelType == Panel::Unit);
+}
+
+void LoadoutPopup::OpenInfo(ELoadoutPanelType type, int id) {
+    auto& ui = SystemRegistry::Get<UISystem>();
+    if (type == Panel::Unit) {
+        SystemRegistry::Get<UnitSystem>().MarkSeen(id);
+        PopupInit::Call(ui.OpenPopup<UnitInfoPopup>(), id);
+    } else if (type == Panel::Skill) {
+        SystemRegistry::Get<SkillSystem>().MarkSeen(id);
+        PopupInit::Call(ui.OpenPopup<SkillInfoPopup>(), id);
+    }
+}
+
+} // namespace Brimhold::UI
