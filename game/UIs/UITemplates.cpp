@@ -1,7 +1,11 @@
 #include "UIs/UITemplates.hpp"
 #include "Core/@System/UISystem.hpp"
 #include "UIs/Popup/ConfirmPopup.hpp"
+#include "UIs/Popup/GachaPopup.hpp"
+#include "UIs/Popup/GachaRatePopup.hpp"
 #include "UIs/Popup/RewardClaimPopup.hpp"
+#include "UIs/Popup/SkillInfoPopup.hpp"
+#include "UIs/Popup/UnitInfoPopup.hpp"
 #include "UIs/Toast/CombatPowerToast.hpp"
 #include "UIs/Toast/ToastBase.hpp"
 #include "scene/TemplateRegistry.hpp"
@@ -28,6 +32,10 @@ void Toast(Engine::TemplateRegistry& registry) {
 void UITemplates::Register(Engine::TemplateRegistry& registry) {
     Popup<ConfirmPopup>(registry);
     Popup<RewardClaimPopup>(registry);
+    Popup<GachaPopup>(registry);
+    Popup<GachaRatePopup>(registry);
+    Popup<SkillInfoPopup>(registry);
+    Popup<UnitInfoPopup>(registry);
     Toast<ToastBase>(registry);
     Toast<CombatPowerToast>(registry);
 }

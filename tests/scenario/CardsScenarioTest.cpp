@@ -1,0 +1,407 @@
+#include "Core/@System/CurrencySystem.hpp"
+#include "Core/@System/LoadoutSystem.hpp"
+#include "Core/@System/SkillSystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
+#include "Core/@System/UISystem.hpp"
+#include "Core/@System/UnitSystem.hpp"
+#include "Core/@System/UnlockSystem.hpp"
+#include "Core/Table/Data/GachaWeight_SkillUnitData.hpp"
+#include "Core/Table/Data/SkillData.hpp"
+#include "Core/Table/Data/SkillUpgradeData.hpp"
+#include "Core/Table/Data/UnitData.hpp"
+#include "Core/Table/Data/UnitUpgradeData.hpp"
+#include "Core/Table/Scripts/TableSystem.hpp"
+#include "Core/Table/Tables/GachaWeight_SkillUnitTable.hpp"
+#include "Core/Table/Tables/SkillTable.hpp"
+#include "Models/RuntimeData/RuntimeSkillData.hpp"
+#include "Models/RuntimeData/RuntimeUnitData.hpp"
+#include "UIs/Element/GachaBurst.hpp"
+#include "UIs/Module/Localizer.hpp"
+#include "UIs/Module/UIButton.hpp"
+#include "UIs/Popup/GachaPopup.hpp"
+#include "UIs/Popup/GachaRatePopup.hpp"
+#include "UIs/Popup/SkillInfoPopup.hpp"
+#include "UIs/Popup/UnitInfoPopup.hpp"
+#include "UIs/Toast/ToastBase.hpp"
+#include "audio/NullAudio.hpp"
+#include "support/GameSession.hpp"
+#include "support/TempFolder.hpp"
+#include "ui/Label.hpp"
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+using namespace Brimhold;
+using Enums::ECurrencyType;
+using Enums::EUnlockType;
+using TestSupport::GameSession;
+
+namespace {
+
+std::filesystem::path ShotDir(const TestSupport::TempFolder& data) {
+    if (const char* dir = std::getenv("BRIMHOLD_SCREENSHOTS")) return dir;
+    return data.Path();
+}
+
+void EnterInGame(GameSession& game) {
+    auto result = game.Run("wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\n");
+    ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
+}
+
+int GachaSounds(GameSession& game) {
+    auto* audio = dynamic_cast<Engine::NullAudio*>(&game.App().GetAudio());
+    if (!audio) return -1;
+    int count = 0;
+    for (const auto& call : audio->CallsOf("PlayOneShot"))
+        if (call.Clip == "Gacha") ++count;
+    return count;
+}
+
+std::string LabelText(GameSession& game, const std::string& path) {
+    Engine::Node* node = game.Find(path);
+    auto* label = node ? node->GetComponent<Engine::Label>() : nullptr;
+    return label ? label->Text() : "<missing " + path + ">";
+}
+
+std::string LKey(GameSession& game, const std::string& path) {
+    Engine::Node* node = game.Find(path);
+    auto* text = node ? node->GetComponent<UI::Localizer>() : nullptr;
+    return text ? text->LKey() : "<missing " + path + ">";
+}
+
+bool Interactable(GameSession& game, const std::string& path) {
+    Engine::Node* node = game.Find(path);
+    auto* button = node ? node->GetComponent<UI::UIButton>() : nullptr;
+    return button && button->Interactable();
+}
+
+// What one skill draw must change, worked out from the ids it drew and the state before it.
+struct DrawLedger {
+    std::set<int> ownedBefore;
+    std::map<ECurrencyType, int> shardsBefore;
+
+    static ECurrencyType ShardOf(int id) {
+        return SystemRegistry::Get<TableSystem>().GetTable<SkillTable>()->GetData(id)->Shard();
+    }
+    void Take() {
+        auto& skills = SystemRegistry::Get<SkillSystem>();
+        ownedBefore.clear();
+        shardsBefore.clear();
+        for (const auto& row : SystemRegistry::Get<TableSystem>().GetTable<SkillTable>()->DataList()) {
+            std::shared_ptr<const RuntimeSkillData> data;
+            if (skills.TryGet(row->Id(), data)) ownedBefore.insert(row->Id());
+            shardsBefore[row->Shard()] = SystemRegistry::Get<CurrencySystem>().Get(row->Shard());
+        }
+    }
+    // Returns the number of duplicates in the draw.
+    int Check(const std::vector<int>& ids) const {
+        std::map<ECurrencyType, int> expected = shardsBefore;
+        std::set<int> seen = ownedBefore;
+        int duplicates = 0;
+        for (int id : ids) {
+            if (!seen.insert(id).second) {
+                ++expected[ShardOf(id)];
+                ++duplicates;
+            }
+        }
+        auto& skills = SystemRegistry::Get<SkillSystem>();
+        for (int id : ids) {
+            std::shared_ptr<const RuntimeSkillData> data;
+            EXPECT_TRUE(skills.TryGet(id, data)) << id << " is in the collection";
+        }
+        for (const auto& [shard, amount] : expected)
+            EXPECT_EQ(SystemRegistry::Get<CurrencySystem>().Get(shard), amount) << Enums::ToString(shard);
+        return duplicates;
+    }
+};
+
+UI::GachaPopup* OpenSkillDraw(DrawLedger& ledger) {
+    ledger.Take();
+    auto* popup = SystemRegistry::Get<UISystem>().OpenPopup<UI::GachaPopup>();
+    if (popup) popup->GachaSkill(1);
+    return popup;
+}
+
+} // namespace
+
+// Draws as the loadout screen makes them (it has paid already): credits at once, then the reveal
+// of five cards with a sound each and the higher burst for a rarity above the best owned before.
+TEST(CardsScenario, FiveCardDrawsCreditOnceHoweverTheirScreensClose) {
+    TestSupport::TempFolder data;
+    GameSession game(data.Path());
+    EnterInGame(game);
+    const auto dir = ShotDir(data);
+    int duplicates = 0;
+
+    // 1. Watched to the end: every card is revealed with one sound; the next tap closes.
+    DrawLedger ledger;
+    const Enums::ERarityType best = SystemRegistry::Get<SkillSystem>().Higher();
+    auto* popup = OpenSkillDraw(ledger);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(UI::GachaPopup::Ids().size(), 5u);
+    duplicates += ledger.Check(UI::GachaPopup::Ids());
+    EXPECT_TRUE(popup->IsAnimating());
+    EXPECT_EQ(GachaSounds(game), 0);
+    ASSERT_TRUE(game.Run("wait-real 1.65\nscreenshot " + (dir / "gacha_popup.png").string() + "\n").ok);
+    ASSERT_TRUE(game.Run("wait-real 0.5\n").ok);
+    EXPECT_FALSE(popup->IsAnimating());
+    EXPECT_EQ(GachaSounds(game), 5);
+    for (std::size_t i = 0; i < popup->Slots().size(); ++i) {
+        const auto& card = popup->Slots()[i];
+        const int id = UI::GachaPopup::Ids()[i];
+        const auto rarity = SystemRegistry::Get<TableSystem>().GetTable<SkillTable>()->GetData(id)->Rarity();
+        const bool higher = static_cast<int>(rarity) > static_cast<int>(best);
+        EXPECT_FALSE(card.Cover->ActiveSelf()) << i;
+        EXPECT_EQ(card.Higher->PlayCount(), higher ? 1 : 0) << i;
+        EXPECT_EQ(card.Normal->PlayCount(), higher ? 0 : 1) << i;
+    }
+    ASSERT_TRUE(game.Run("tap GachaPopup/RECT_Panel/BTN_Close\nwait-real 0.4\n").ok);
+    EXPECT_EQ(SystemRegistry::Get<UISystem>().TopDown().size(), 0u);
+    ledger.Check(UI::GachaPopup::Ids()); // closing credited nothing more
+
+    // 2. Tapped during the animation: the first tap reveals the rest at once, the second closes.
+    popup = OpenSkillDraw(ledger);
+    ASSERT_NE(popup, nullptr);
+    duplicates += ledger.Check(UI::GachaPopup::Ids());
+    ASSERT_TRUE(game.Run("wait-real 0.3\ntap-at 540 200\n").ok);
+    EXPECT_FALSE(popup->IsAnimating());
+    EXPECT_EQ(GachaSounds(game), 10);
+    for (const auto& card : popup->Slots()) EXPECT_FALSE(card.Cover->ActiveSelf());
+    EXPECT_EQ(SystemRegistry::Get<UISystem>().TopDown().size(), 1u);
+    ASSERT_TRUE(game.Run("tap GachaPopup/RECT_Panel/BTN_Close\nwait-real 2\n").ok);
+    EXPECT_EQ(SystemRegistry::Get<UISystem>().TopDown().size(), 0u);
+    EXPECT_EQ(GachaSounds(game), 10);
+    ledger.Check(UI::GachaPopup::Ids());
+
+    // 3. Closed from outside before any reveal: the credit stands, and nothing plays afterwards.
+    popup = OpenSkillDraw(ledger);
+    ASSERT_NE(popup, nullptr);
+    duplicates += ledger.Check(UI::GachaPopup::Ids());
+    SystemRegistry::Get<UISystem>().CloseAllPopups();
+    ASSERT_TRUE(game.Run("wait-real 2.5\n").ok);
+    EXPECT_EQ(GachaSounds(game), 10);
+    ledger.Check(UI::GachaPopup::Ids());
+
+    // Fifteen cards over a handful of commons: the seeded draws repeat some.
+    EXPECT_GT(duplicates, 0);
+}
+
+// The rate screen shows a level's weights as chances and steps only between levels that have rows.
+TEST(CardsScenario, TheRateScreenStepsBetweenLevelsWithRows) {
+    TestSupport::TempFolder data;
+    GameSession game(data.Path());
+    EnterInGame(game);
+    auto* popup = SystemRegistry::Get<UISystem>().OpenPopup<UI::GachaRatePopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->Init(Enums::EDungeonType::SkillDungeon);
+    const auto* table = SystemRegistry::Get<TableSystem>().GetTable<GachaWeight_SkillUnitTable>();
+    const int first = table->GetKeys().front();
+    const int last = table->GetKeys().back();
+    const std::string root = "GachaRatePopup/RECT_Panel/";
+    auto expectLevel = [&](int level) {
+        EXPECT_EQ(popup->Level(), level);
+        EXPECT_EQ(LabelText(game, root + "IMG_Ribbon/LBL_Title"), "기술석 던전 Lv." + std::to_string(level));
+        const auto& weights = table->GetData(level)->RateList();
+        long long sum = 0;
+        for (int w : weights) sum += w;
+        for (std::size_t i = 0; i < weights.size(); ++i) {
+            char expected[32];
+            std::snprintf(expected, sizeof expected, "%.2f%%", weights[i] * 100.0 / static_cast<double>(sum));
+            EXPECT_EQ(popup->Rates()[i]->Text(), expected) << "level " << level << " rarity " << i;
+        }
+        EXPECT_EQ(Interactable(game, root + "BTN_Prev"), level > first);
+        EXPECT_EQ(Interactable(game, root + "BTN_Next"), level < last);
+    };
+    ASSERT_EQ(popup->Level(), first); // a fresh player's dungeon level
+    expectLevel(first);
+    EXPECT_EQ(LKey(game, root + "LBL_DropRate"), "lkey_drop_rate_skill");
+    ASSERT_TRUE(game.Run("wait-real 0.4\nscreenshot " + (ShotDir(data) / "gacha_rate_popup.png").string() +
+                         "\ntap " + root + "BTN_Next\n")
+                    .ok);
+    expectLevel(first + 1);
+    ASSERT_TRUE(game.Run("tap " + root + "BTN_Prev\n").ok);
+    expectLevel(first);
+    popup->SetLevel(last);
+    expectLevel(last);
+    popup->SetLevel(last + 1); // no row: the shown level stays
+    expectLevel(last);
+
+    popup->Init(Enums::EDungeonType::UnitDungeon);
+    EXPECT_EQ(LKey(game, root + "LBL_DropRate"), "lkey_drop_rate_unit");
+    EXPECT_EQ(LabelText(game, root + "IMG_Ribbon/LBL_Title"), "소환석 던전 Lv." + std::to_string(first));
+}
+
+// A drawn skill is equipped from its info screen into the first unlocked empty slot; with every
+// unlocked slot full the screen stays and says so; a slotted skill is taken out again.
+TEST(CardsScenario, EquippingFromTheInfoScreenFillsTheFirstFreeUnlockedSlot) {
+    TestSupport::TempFolder data;
+    GameSession game(data.Path());
+    EnterInGame(game);
+    auto& skills = SystemRegistry::Get<SkillSystem>();
+    auto& loadout = SystemRegistry::Get<LoadoutSystem>();
+    auto& unlocks = SystemRegistry::Get<UnlockSystem>();
+    const std::string root = "SkillInfoPopup/RECT_Panel/";
+
+    // Unowned: level 0 data, nothing to equip.
+    auto* info = SystemRegistry::Get<UISystem>().OpenPopup<UI::SkillInfoPopup>();
+    ASSERT_NE(info, nullptr);
+    info->Init(2400);
+    EXPECT_EQ(LKey(game, root + "BTN_Equip/LBL_BTN_Equip"), "lkey_equip");
+    EXPECT_FALSE(Interactable(game, root + "BTN_Equip"));
+    EXPECT_EQ(LabelText(game, root + "LBL_Level"), "Lv. 0");
+    info->ClosePopupUI();
+    ASSERT_TRUE(game.Run("wait-real 0.3\n").ok);
+
+    // Slots 1, 3 and 4 unlocked, slot 1 taken: the draw's first card goes to slot 3.
+    DrawLedger ledger;
+    auto* draw = OpenSkillDraw(ledger);
+    ASSERT_NE(draw, nullptr);
+    const int drawn = UI::GachaPopup::Ids()[0];
+    ASSERT_TRUE(game.Run("tap-at 540 200\ntap-at 540 200\nwait-real 0.3\n").ok);
+    int other = -1;
+    for (const auto& row : SystemRegistry::Get<TableSystem>().GetTable<SkillTable>()->DataList())
+        if (row->Id() != drawn) {
+            skills.Add(row->Id());
+            if (other < 0) other = row->Id();
+        }
+    for (int i = 0; i < LoadoutSystem::SkillSlotCount; ++i) {
+        const auto slot = static_cast<EUnlockType>(static_cast<int>(EUnlockType::SkillSlot1Open) + i);
+        if (i == 0 || i == 2 || i == 3)
+            unlocks.Unlock(slot);
+        else
+            unlocks.Lock(slot);
+        loadout.UnequipSkill(i);
+    }
+    loadout.EquipSkill(0, other);
+    info = SystemRegistry::Get<UISystem>().OpenPopup<UI::SkillInfoPopup>();
+    info->Init(drawn);
+    ASSERT_TRUE(game.Run("wait-real 0.4\nscreenshot " + (ShotDir(data) / "skill_info_popup.png").string() +
+                         "\ntap " + root + "BTN_Equip\nwait-real 0.3\n")
+                    .ok);
+    EXPECT_EQ(loadout.Skills(), (std::array<std::int32_t, 5>{other, -1, drawn, -1, -1}));
+    EXPECT_EQ(SystemRegistry::Get<UISystem>().TopDown().size(), 0u);
+
+    // Slot 4 filled too: no free unlocked slot is left for another skill.
+    int third = -1;
+    for (const auto& row : SystemRegistry::Get<TableSystem>().GetTable<SkillTable>()->DataList())
+        if (row->Id() != drawn && row->Id() != other) third = row->Id();
+    loadout.EquipSkill(3, third);
+    int spare = -1;
+    for (const auto& row : SystemRegistry::Get<TableSystem>().GetTable<SkillTable>()->DataList())
+        if (!loadout.IsSkillEquipped(row->Id())) spare = row->Id();
+    const auto full = loadout.Skills();
+    info = SystemRegistry::Get<UISystem>().OpenPopup<UI::SkillInfoPopup>();
+    info->Init(spare);
+    auto result = game.Run("wait-real 0.3\ntap " + root + "BTN_Equip\nwait-real 0.3\n");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(loadout.Skills(), full);
+    const auto toasts = SystemRegistry::Get<UISystem>().Toasts();
+    ASSERT_EQ(toasts.size(), 1u);
+    auto* toast = dynamic_cast<UI::ToastBase*>(toasts[0]);
+    ASSERT_NE(toast, nullptr);
+    EXPECT_EQ(toast->Label()->LKey(), "lkey_equip_failed");
+    EXPECT_EQ(SystemRegistry::Get<UISystem>().GetTopPopup<UI::SkillInfoPopup>(), info);
+    info->ClosePopupUI();
+    ASSERT_TRUE(game.Run("wait-real 0.3\n").ok);
+
+    // The slotted drawn skill offers to come out, and does.
+    info = SystemRegistry::Get<UISystem>().OpenPopup<UI::SkillInfoPopup>();
+    info->Init(drawn);
+    EXPECT_EQ(LKey(game, root + "BTN_Equip/LBL_BTN_Equip"), "lkey_unequip");
+    result = game.Run("wait-real 0.3\ntap " + root + "BTN_Equip\nwait-real 0.3\n");
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_EQ(loadout.Skills()[2], -1);
+    EXPECT_EQ(SystemRegistry::Get<UISystem>().TopDown().size(), 0u);
+}
+
+// Levelling up from the info screen spends exactly the level's price in the entry's shards; one
+// shard short, the button is off and a press changes nothing.
+TEST(CardsScenario, UpgradeFromTheInfoScreensSpendsShards) {
+    TestSupport::TempFolder data;
+    GameSession game(data.Path());
+    EnterInGame(game);
+    auto& currency = SystemRegistry::Get<CurrencySystem>();
+    struct Case {
+        const char* popup;
+        int id;
+    };
+    for (const Case c : {Case{"SkillInfoPopup", 2101}, Case{"UnitInfoPopup", 3001}}) {
+        SCOPED_TRACE(c.popup);
+        const bool isSkill = std::string(c.popup) == "SkillInfoPopup";
+        ECurrencyType shard{};
+        int cost = 0;
+        UI::UIPopup* popup = nullptr;
+        std::function<int()> level;
+        if (isSkill) {
+            auto& skills = SystemRegistry::Get<SkillSystem>();
+            ASSERT_TRUE(skills.Add(c.id));
+            std::shared_ptr<const RuntimeSkillData> entry;
+            skills.TryGet(c.id, entry);
+            shard = entry->Data().Shard();
+            cost = entry->UpgradeData().UpgradeCost();
+            level = [&skills, id = c.id] {
+                std::shared_ptr<const RuntimeSkillData> e;
+                skills.TryGet(id, e);
+                return e->Level();
+            };
+        } else {
+            auto& units = SystemRegistry::Get<UnitSystem>();
+            ASSERT_TRUE(units.Add(c.id));
+            std::shared_ptr<const RuntimeUnitData> entry;
+            units.TryGet(c.id, entry);
+            shard = entry->Data().Shard();
+            cost = entry->UpgradeData().UpgradeCost();
+            level = [&units, id = c.id] {
+                std::shared_ptr<const RuntimeUnitData> e;
+                units.TryGet(id, e);
+                return e->Level();
+            };
+        }
+        ASSERT_GT(cost, 0);
+        currency.Add(shard, cost - 1 - currency.Get(shard));
+        auto open = [&] {
+            if (isSkill) {
+                auto* info = SystemRegistry::Get<UISystem>().OpenPopup<UI::SkillInfoPopup>();
+                info->Init(c.id);
+                return static_cast<UI::UIPopup*>(info);
+            }
+            auto* info = SystemRegistry::Get<UISystem>().OpenPopup<UI::UnitInfoPopup>();
+            info->Init(c.id);
+            return static_cast<UI::UIPopup*>(info);
+        };
+        const std::string root = std::string(c.popup) + "/RECT_Panel/";
+        popup = open();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(LabelText(game, root + "SLD_Count/LBL_Count"),
+                  std::to_string(cost - 1) + " / " + std::to_string(cost));
+        EXPECT_FALSE(Interactable(game, root + "BTN_Upgrade"));
+        if (isSkill)
+            static_cast<UI::SkillInfoPopup*>(popup)->Upgrade();
+        else
+            static_cast<UI::UnitInfoPopup*>(popup)->Upgrade();
+        EXPECT_EQ(currency.Get(shard), cost - 1);
+        EXPECT_EQ(level(), 0);
+        popup->ClosePopupUI();
+        ASSERT_TRUE(game.Run("wait-real 0.3\n").ok);
+
+        currency.Add(shard, 1);
+        popup = open();
+        EXPECT_TRUE(Interactable(game, root + "BTN_Upgrade"));
+        ASSERT_TRUE(game.Run("wait-real 0.3\ntap " + root + "BTN_Upgrade\n").ok);
+        EXPECT_EQ(currency.Get(shard), 0);
+        EXPECT_EQ(level(), 1);
+        EXPECT_EQ(LabelText(game, root + "LBL_Level"), "Lv. 1");
+        EXPECT_EQ(LabelText(game, root + "SLD_Count/LBL_Count").rfind("0 / ", 0), 0u);
+        EXPECT_FALSE(Interactable(game, root + "BTN_Upgrade"));
+        if (!isSkill)
+            ASSERT_TRUE(game.Run("wait-real 1.6\nscreenshot " +
+                                 (ShotDir(data) / "unit_info_popup.png").string() + "\n")
+                            .ok);
+        popup->ClosePopupUI();
+        ASSERT_TRUE(game.Run("wait-real 0.3\n").ok);
+    }
+}
