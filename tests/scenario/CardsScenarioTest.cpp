@@ -16,6 +16,7 @@
 #include "Models/RuntimeData/RuntimeSkillData.hpp"
 #include "Models/RuntimeData/RuntimeUnitData.hpp"
 #include "UIs/Element/GachaBurst.hpp"
+#include "UIs/Element/SlotView.hpp"
 #include "UIs/Module/Localizer.hpp"
 #include "UIs/Module/UIButton.hpp"
 #include "UIs/Popup/GachaPopup.hpp"
@@ -27,7 +28,9 @@
 #include "support/GameSession.hpp"
 #include "support/TempFolder.hpp"
 #include "ui/Label.hpp"
+#include "ui/RectTransform.hpp"
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -119,6 +122,12 @@ struct DrawLedger {
     }
 };
 
+Engine::Vec2 Place(const UI::GachaSlot& card) {
+    return card.Slot->GetNode().GetComponent<Engine::RectTransform>()->AnchoredPosition();
+}
+float Length(Engine::Vec2 v) { return std::hypot(v.x, v.y); }
+float Angle(Engine::Vec2 v) { return std::atan2(v.y, v.x) * 57.29578f; }
+
 UI::GachaPopup* OpenSkillDraw(DrawLedger& ledger) {
     ledger.Take();
     auto* popup = SystemRegistry::Get<UISystem>().OpenPopup<UI::GachaPopup>();
@@ -146,9 +155,35 @@ TEST(CardsScenario, FiveCardDrawsCreditOnceHoweverTheirScreensClose) {
     duplicates += ledger.Check(UI::GachaPopup::Ids());
     EXPECT_TRUE(popup->IsAnimating());
     EXPECT_EQ(GachaSounds(game), 0);
-    ASSERT_TRUE(game.Run("wait-real 1.65\nscreenshot " + (dir / "gacha_popup.png").string() + "\n").ok);
+    // The cards gather at the opposite point of a circle of radius 90, spin on it and fly home.
+    const std::vector<Engine::Vec2> origins = popup->Origins();
+    ASSERT_EQ(origins.size(), 5u);
+    ASSERT_TRUE(game.Run("wait-real 0.25\n").ok);
+    for (std::size_t i = 0; i < origins.size(); ++i) {
+        const Engine::Vec2 expected = origins[i] * (-UI::GachaPopup::SpinRadius / Length(origins[i]));
+        EXPECT_NEAR(Place(popup->Slots()[i]).x, expected.x, 0.01f) << i;
+        EXPECT_NEAR(Place(popup->Slots()[i]).y, expected.y, 0.01f) << i;
+        EXPECT_TRUE(popup->Slots()[i].Cover->ActiveSelf()) << i;
+    }
+    EXPECT_NEAR(popup->Slots()[0].Slot->GetNode().LocalScale().x, UI::GachaPopup::GatherScale, 0.001f);
+    ASSERT_TRUE(game.Run("wait-real 0.3\n").ok); // mid-spin
+    const float turned = Angle(Place(popup->Slots()[0])) - Angle(origins[0]);
+    for (std::size_t i = 0; i < origins.size(); ++i) {
+        EXPECT_NEAR(Length(Place(popup->Slots()[i])), UI::GachaPopup::SpinRadius, 0.01f) << i;
+        EXPECT_NEAR(std::remainder(Angle(Place(popup->Slots()[i])) - Angle(origins[i]) - turned, 360.0f),
+                    0.0f, 0.01f)
+            << i;
+    }
+    EXPECT_GT(std::abs(std::remainder(turned, 360.0f)), 1.0f); // still turning, not home yet
+    EXPECT_EQ(GachaSounds(game), 0);
+    ASSERT_TRUE(game.Run("wait-real 1.1\nscreenshot " + (dir / "gacha_popup.png").string() + "\n").ok);
     ASSERT_TRUE(game.Run("wait-real 0.5\n").ok);
     EXPECT_FALSE(popup->IsAnimating());
+    for (std::size_t i = 0; i < origins.size(); ++i) {
+        EXPECT_NEAR(Place(popup->Slots()[i]).x, origins[i].x, 0.01f) << i;
+        EXPECT_NEAR(Place(popup->Slots()[i]).y, origins[i].y, 0.01f) << i;
+        EXPECT_NEAR(popup->Slots()[i].Slot->GetNode().LocalScale().x, 1.0f, 0.001f) << i;
+    }
     EXPECT_EQ(GachaSounds(game), 5);
     for (std::size_t i = 0; i < popup->Slots().size(); ++i) {
         const auto& card = popup->Slots()[i];

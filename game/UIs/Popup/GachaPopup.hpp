@@ -43,6 +43,8 @@ public:
     // The ids of the last draw of any draw screen; its length is the number of cards per draw.
     static const std::vector<int>& Ids() { return _ids; }
     const std::vector<GachaSlot>& Slots() const { return _slots; }
+    // Where each card rests (anchored positions), taken when the screen was made.
+    const std::vector<Engine::Vec2>& Origins() const { return _slotOrigins; }
     bool IsAnimating() const { return _gachaSeq && _gachaSeq->IsActive(); }
     // Seconds from the start of the animation to the reveal of the last card.
     float AnimationLength() const;
