@@ -13,6 +13,7 @@
 #include "Core/Table/Scripts/TableSystem.hpp"
 #include "Core/Table/Tables/GachaWeight_SkillUnitTable.hpp"
 #include "Core/Table/Tables/SkillTable.hpp"
+#include "Core/Table/Tables/UnitTable.hpp"
 #include "Models/RuntimeData/RuntimeSkillData.hpp"
 #include "Models/RuntimeData/RuntimeUnitData.hpp"
 #include "UIs/Element/GachaBurst.hpp"
@@ -82,21 +83,22 @@ bool Interactable(GameSession& game, const std::string& path) {
     return button && button->Interactable();
 }
 
-// What one skill draw must change, worked out from the ids it drew and the state before it.
+// What one draw must change, worked out from the ids it drew and the state before it.
+template <class TSystem, class TTable>
 struct DrawLedger {
     std::set<int> ownedBefore;
     std::map<ECurrencyType, int> shardsBefore;
 
-    static ECurrencyType ShardOf(int id) {
-        return SystemRegistry::Get<TableSystem>().GetTable<SkillTable>()->GetData(id)->Shard();
+    static const TTable& Table() { return *SystemRegistry::Get<TableSystem>().GetTable<TTable>(); }
+    static bool Owns(int id) {
+        std::shared_ptr<const typename TSystem::Runtime> data;
+        return SystemRegistry::Get<TSystem>().TryGet(id, data);
     }
     void Take() {
-        auto& skills = SystemRegistry::Get<SkillSystem>();
         ownedBefore.clear();
         shardsBefore.clear();
-        for (const auto& row : SystemRegistry::Get<TableSystem>().GetTable<SkillTable>()->DataList()) {
-            std::shared_ptr<const RuntimeSkillData> data;
-            if (skills.TryGet(row->Id(), data)) ownedBefore.insert(row->Id());
+        for (const auto& row : Table().DataList()) {
+            if (Owns(row->Id())) ownedBefore.insert(row->Id());
             shardsBefore[row->Shard()] = SystemRegistry::Get<CurrencySystem>().Get(row->Shard());
         }
     }
@@ -106,21 +108,19 @@ struct DrawLedger {
         std::set<int> seen = ownedBefore;
         int duplicates = 0;
         for (int id : ids) {
+            EXPECT_TRUE(Owns(id)) << id << " is in the collection";
             if (!seen.insert(id).second) {
-                ++expected[ShardOf(id)];
+                ++expected[Table().GetData(id)->Shard()];
                 ++duplicates;
             }
-        }
-        auto& skills = SystemRegistry::Get<SkillSystem>();
-        for (int id : ids) {
-            std::shared_ptr<const RuntimeSkillData> data;
-            EXPECT_TRUE(skills.TryGet(id, data)) << id << " is in the collection";
         }
         for (const auto& [shard, amount] : expected)
             EXPECT_EQ(SystemRegistry::Get<CurrencySystem>().Get(shard), amount) << Enums::ToString(shard);
         return duplicates;
     }
 };
+using SkillLedger = DrawLedger<SkillSystem, SkillTable>;
+using UnitLedger = DrawLedger<UnitSystem, UnitTable>;
 
 Engine::Vec2 Place(const UI::GachaSlot& card) {
     return card.Slot->GetNode().GetComponent<Engine::RectTransform>()->AnchoredPosition();
@@ -128,7 +128,7 @@ Engine::Vec2 Place(const UI::GachaSlot& card) {
 float Length(Engine::Vec2 v) { return std::hypot(v.x, v.y); }
 float Angle(Engine::Vec2 v) { return std::atan2(v.y, v.x) * 57.29578f; }
 
-UI::GachaPopup* OpenSkillDraw(DrawLedger& ledger) {
+UI::GachaPopup* OpenSkillDraw(SkillLedger& ledger) {
     ledger.Take();
     auto* popup = SystemRegistry::Get<UISystem>().OpenPopup<UI::GachaPopup>();
     if (popup) popup->GachaSkill(1);
@@ -147,7 +147,7 @@ TEST(CardsScenario, FiveCardDrawsCreditOnceHoweverTheirScreensClose) {
     int duplicates = 0;
 
     // 1. Watched to the end: every card is revealed with one sound; the next tap closes.
-    DrawLedger ledger;
+    SkillLedger ledger;
     const Enums::ERarityType best = SystemRegistry::Get<SkillSystem>().Higher();
     auto* popup = OpenSkillDraw(ledger);
     ASSERT_NE(popup, nullptr);
@@ -223,6 +223,18 @@ TEST(CardsScenario, FiveCardDrawsCreditOnceHoweverTheirScreensClose) {
 
     // Fifteen cards over a handful of commons: the seeded draws repeat some.
     EXPECT_GT(duplicates, 0);
+
+    // 4. Units draw the same way, into the unit collection and unit shards.
+    UnitLedger units;
+    units.Take();
+    popup = SystemRegistry::Get<UISystem>().OpenPopup<UI::GachaPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->GachaUnit(1);
+    units.Check(UI::GachaPopup::Ids());
+    for (int id : UI::GachaPopup::Ids()) EXPECT_GE(id, 3000) << "a unit id";
+    ASSERT_TRUE(game.Run("wait-real 2.5\ntap GachaPopup/RECT_Panel/BTN_Close\nwait-real 0.4\n").ok);
+    EXPECT_EQ(GachaSounds(game), 15);
+    EXPECT_EQ(SystemRegistry::Get<UISystem>().TopDown().size(), 0u);
 }
 
 // The rate screen shows a level's weights as chances and steps only between levels that have rows.
@@ -292,7 +304,7 @@ TEST(CardsScenario, EquippingFromTheInfoScreenFillsTheFirstFreeUnlockedSlot) {
     ASSERT_TRUE(game.Run("wait-real 0.3\n").ok);
 
     // Slots 1, 3 and 4 unlocked, slot 1 taken: the draw's first card goes to slot 3.
-    DrawLedger ledger;
+    SkillLedger ledger;
     auto* draw = OpenSkillDraw(ledger);
     ASSERT_NE(draw, nullptr);
     const int drawn = UI::GachaPopup::Ids()[0];
@@ -351,6 +363,40 @@ TEST(CardsScenario, EquippingFromTheInfoScreenFillsTheFirstFreeUnlockedSlot) {
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(loadout.Skills()[2], -1);
     EXPECT_EQ(SystemRegistry::Get<UISystem>().TopDown().size(), 0u);
+
+    // The unit screen does the same over the unit slots: only the second is unlocked here.
+    auto& units = SystemRegistry::Get<UnitSystem>();
+    units.Add(3000);
+    units.Add(3001);
+    for (int i = 0; i < LoadoutSystem::UnitSlotCount; ++i) {
+        const auto slot = static_cast<EUnlockType>(static_cast<int>(EUnlockType::UnitSlot1Open) + i);
+        if (i == 1)
+            unlocks.Unlock(slot);
+        else
+            unlocks.Lock(slot);
+        loadout.UnequipUnit(i);
+    }
+    struct Step {
+        int id;
+        std::array<std::int32_t, 4> slots;
+        bool closes;
+    };
+    for (const Step step : {Step{3000, {-1, 3000, -1, -1}, true}, Step{3001, {-1, 3000, -1, -1}, false}}) {
+        SCOPED_TRACE(step.id);
+        auto* unitInfo = SystemRegistry::Get<UISystem>().OpenPopup<UI::UnitInfoPopup>();
+        ASSERT_NE(unitInfo, nullptr);
+        unitInfo->Init(step.id);
+        result = game.Run("wait-real 0.3\ntap UnitInfoPopup/RECT_Panel/BTN_Equip\nwait-real 0.3\n");
+        ASSERT_TRUE(result.ok) << result.error;
+        EXPECT_EQ(loadout.Units(), step.slots);
+        EXPECT_EQ(SystemRegistry::Get<UISystem>().TopDown().size(), step.closes ? 0u : 1u);
+        if (step.closes) continue;
+        auto* failed = dynamic_cast<UI::ToastBase*>(SystemRegistry::Get<UISystem>().Toasts().back());
+        ASSERT_NE(failed, nullptr);
+        EXPECT_EQ(failed->Label()->LKey(), "lkey_equip_failed");
+        unitInfo->ClosePopupUI();
+        ASSERT_TRUE(game.Run("wait-real 0.3\n").ok);
+    }
 }
 
 // Levelling up from the info screen spends exactly the level's price in the entry's shards; one
