@@ -50,6 +50,8 @@ Engine::Vec2 Polar(float degrees, float radius) {
 GachaSlot BuildCard(Engine::Node& parent, int index, Engine::Vec2 place) {
     GachaSlot card;
     card.Slot = &SlotView::Build(parent, "Slot_" + std::to_string(index), CardSize);
+    // The draw drives the cards' scale itself, on unscaled time.
+    card.Slot->SetPlayAnimation(false);
     Engine::Node& root = card.Slot->GetNode();
     root.GetComponent<Engine::RectTransform>()->SetAnchoredPosition(place);
     Engine::UiBuilder ui(root);
