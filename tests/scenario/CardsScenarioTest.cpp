@@ -5,6 +5,7 @@
 #include "Core/@System/UISystem.hpp"
 #include "Core/@System/UnitSystem.hpp"
 #include "Core/@System/UnlockSystem.hpp"
+#include "Core/Table/Data/EntitySkillData.hpp"
 #include "Core/Table/Data/GachaWeight_SkillUnitData.hpp"
 #include "Core/Table/Data/SkillData.hpp"
 #include "Core/Table/Data/SkillUpgradeData.hpp"
@@ -417,6 +418,9 @@ TEST(CardsScenario, UpgradeFromTheInfoScreensSpendsShards) {
         int cost = 0;
         UI::UIPopup* popup = nullptr;
         std::function<int()> level;
+        const EntitySkillData* attack = nullptr;
+        std::string desc;
+        float interval = 0.0f;
         if (isSkill) {
             auto& skills = SystemRegistry::Get<SkillSystem>();
             ASSERT_TRUE(skills.Add(c.id));
@@ -424,6 +428,9 @@ TEST(CardsScenario, UpgradeFromTheInfoScreensSpendsShards) {
             skills.TryGet(c.id, entry);
             shard = entry->Data().Shard();
             cost = entry->UpgradeData().UpgradeCost();
+            attack = entry->Skill()->Data();
+            desc = entry->Data().Desc();
+            interval = entry->Stat().Interval();
             level = [&skills, id = c.id] {
                 std::shared_ptr<const RuntimeSkillData> e;
                 skills.TryGet(id, e);
@@ -436,6 +443,9 @@ TEST(CardsScenario, UpgradeFromTheInfoScreensSpendsShards) {
             units.TryGet(c.id, entry);
             shard = entry->Data().Shard();
             cost = entry->UpgradeData().UpgradeCost();
+            attack = entry->Skill()->Data();
+            desc = entry->Data().Desc();
+            interval = entry->Stat().Interval();
             level = [&units, id = c.id] {
                 std::shared_ptr<const RuntimeUnitData> e;
                 units.TryGet(id, e);
@@ -457,6 +467,22 @@ TEST(CardsScenario, UpgradeFromTheInfoScreensSpendsShards) {
         const std::string root = std::string(c.popup) + "/RECT_Panel/";
         popup = open();
         ASSERT_NE(popup, nullptr);
+        // The description carries the attack row's arguments; target and interval come from it too.
+        ASSERT_NE(attack, nullptr);
+        Engine::Node* about = game.Find(root + "RECT_Description/LBL_Description");
+        ASSERT_NE(about, nullptr);
+        const auto* text = about->GetComponent<UI::Localizer>();
+        EXPECT_EQ(text->LKey(), desc);
+        ASSERT_EQ(text->Params().size(), 6u);
+        EXPECT_EQ(text->Params()[1], std::to_string(attack->Arg1()));
+        EXPECT_EQ(text->Params()[5], std::to_string(attack->Arg5()));
+        EXPECT_EQ(LKey(game, root + "RECT_Facts/LBL_Target"),
+                  "lkey_targeting_" + std::string(Enums::ToString(attack->TargetType())));
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f", interval);
+        std::string shown = seconds;
+        if (shown.ends_with(".0")) shown.resize(shown.size() - 2);
+        EXPECT_EQ(LabelText(game, root + "RECT_Facts/LBL_IntervalValue"), shown);
         EXPECT_EQ(LabelText(game, root + "SLD_Count/LBL_Count"),
                   std::to_string(cost - 1) + " / " + std::to_string(cost));
         EXPECT_FALSE(Interactable(game, root + "BTN_Upgrade"));

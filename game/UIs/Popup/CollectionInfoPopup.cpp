@@ -97,7 +97,16 @@ void CollectionInfoPopup<TTraits>::BuildParts(Engine::Node& panel) {
         .Image("IMG_Close", UiRect::Inset(22, 22, 22, 22), UIKit::Common("Close"))
         .template GetComponent<Engine::Image>()
         ->SetRaycastTarget(false);
+    BuildCard(ui);
+    BuildFacts(ui);
+    _BTN_Equip = &UIKit::Button(ui, "BTN_Equip", UiRect::At(Anchor::BottomCenter, {-210, 70}, {380, 150}),
+                                "Button_Blue", "lkey_equip", &_LBL_Equip);
+    _BTN_Upgrade = &UIKit::Button(ui, "BTN_Upgrade", UiRect::At(Anchor::BottomCenter, {210, 70}, {380, 150}),
+                                  "Button_Orange", "lkey_upgrade");
+}
 
+template <class TTraits>
+void CollectionInfoPopup<TTraits>::BuildCard(Engine::UiBuilder& ui) {
     Engine::Node& slotHolder = ui.Empty("RECT_Slot", UiRect::At(Anchor::TopLeft, {60, -150}, {260, 260}));
     _OBJ_Slot = &SlotView::Build(slotHolder, "OBJ_Slot", 260);
     _OBJ_Slot->SetPlayAnimation(false);
@@ -116,7 +125,10 @@ void CollectionInfoPopup<TTraits>::BuildParts(Engine::Node& panel) {
     Engine::UiBuilder onBar = ui.Under(bar);
     _LBL_Count = &PlainLabel(onBar, "LBL_Count", UiRect::Fill(), 40, Engine::Color::White());
     _LBL_Count->SetBold(true);
+}
 
+template <class TTraits>
+void CollectionInfoPopup<TTraits>::BuildFacts(Engine::UiBuilder& ui) {
     Engine::Node& about = ui.Image("RECT_Description", UiRect::At(Anchor::TopCenter, {0, -450}, {820, 420}),
                                    UIKit::Common("PanelDark"));
     Engine::UiBuilder inAbout = ui.Under(about);
@@ -143,11 +155,6 @@ void CollectionInfoPopup<TTraits>::BuildParts(Engine::Node& panel) {
     _LBL_BonusValue =
         &PlainLabel(inFacts, "LBL_BonusValue", UiRect::At(Anchor::TopRight, {-36, -168}, {240, 64}), 40,
                     UIKit::Cream, Engine::TextAlign::Right);
-
-    _BTN_Equip = &UIKit::Button(ui, "BTN_Equip", UiRect::At(Anchor::BottomCenter, {-210, 70}, {380, 150}),
-                                "Button_Blue", "lkey_equip", &_LBL_Equip);
-    _BTN_Upgrade = &UIKit::Button(ui, "BTN_Upgrade", UiRect::At(Anchor::BottomCenter, {210, 70}, {380, 150}),
-                                  "Button_Orange", "lkey_upgrade");
 }
 
 template <class TTraits>
@@ -188,18 +195,24 @@ void CollectionInfoPopup<TTraits>::Refresh() {
     _SLD_Count->SetRange(0.0f, static_cast<float>(cost));
     _SLD_Count->SetValueWithoutNotify(static_cast<float>(held));
 
-    const auto& stat = data->Stat();
+    ShowAttack(*data);
+    // The next level must exist as well: shards are never taken for a level that cannot be reached.
+    _BTN_Upgrade->SetInteractable(owned && held >= cost &&
+                                  SystemRegistry::Get<typename TTraits::System>().CanLevelUp(_id));
+}
+
+template <class TTraits>
+void CollectionInfoPopup<TTraits>::ShowAttack(const typename TTraits::Runtime& data) {
+    const auto& row = data.Data();
+    const auto& stat = data.Stat();
     const float damage = stat.Damage ? stat.Damage() : 0.01f;
-    const EntitySkillData* attack = data->Skill() ? data->Skill()->Data() : nullptr;
+    const EntitySkillData* attack = data.Skill() ? data.Skill()->Data() : nullptr;
     _LBL_Description->SetLKey(
         row.Desc(), {StringUtil::GetRoundedFloatValue(damage), std::to_string(attack ? attack->Arg1() : 0),
                      FloatText(attack ? attack->Arg2() : 0.0f), FloatText(attack ? attack->Arg3() : 0.0f),
                      FloatText(attack ? attack->Arg4() : 0.0f), std::to_string(attack ? attack->Arg5() : 0)});
     _LBL_Target->SetLKey(attack ? LkeyUtil::GetTargeting(attack->TargetType()) : "");
     _LBL_IntervalValue->SetText(stat.Interval ? IntervalText(stat.Interval()) : TTraits::NoInterval);
-    // The next level must exist as well: shards are never taken for a level that cannot be reached.
-    _BTN_Upgrade->SetInteractable(owned && held >= cost &&
-                                  SystemRegistry::Get<typename TTraits::System>().CanLevelUp(_id));
 }
 
 template <class TTraits>

@@ -8,6 +8,7 @@ namespace Engine {
 class Label;
 class Node;
 class Slider;
+class UiBuilder;
 } // namespace Engine
 
 namespace Brimhold::UI {
@@ -44,6 +45,12 @@ protected:
 
 private:
     void BuildParts(Engine::Node& panel);
+    // The card with its rarity, level and shard bar.
+    void BuildCard(Engine::UiBuilder& ui);
+    // The description, target, interval and bonus lines.
+    void BuildFacts(Engine::UiBuilder& ui);
+    // The description with the attack's live numbers, its target choice and interval.
+    void ShowAttack(const typename TTraits::Runtime& data);
     void PunchLevel();
 
     SlotView* _OBJ_Slot = nullptr;
