@@ -1,5 +1,6 @@
 #include "Core/@System/CurrencySystem.hpp"
 #include "Core/@System/LoadoutSystem.hpp"
+#include "Core/@System/LocalizationSystem.hpp"
 #include "Core/@System/SkillSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/UISystem.hpp"
@@ -281,6 +282,10 @@ TEST(CardsScenario, TheRateScreenStepsBetweenLevelsWithRows) {
     popup->Init(Enums::EDungeonType::UnitDungeon);
     EXPECT_EQ(LKey(game, root + "LBL_DropRate"), "lkey_drop_rate_unit");
     EXPECT_EQ(LabelText(game, root + "IMG_Ribbon/LBL_Title"), "소환석 던전 Lv." + std::to_string(first));
+    // The title follows a change of language while the screen is open.
+    SystemRegistry::Get<LocalizationSystem>().SetLanguage(ELanguageType::en);
+    EXPECT_EQ(LabelText(game, root + "IMG_Ribbon/LBL_Title"),
+              "Unit Stone Dungeon Lv." + std::to_string(first));
 }
 
 // A drawn skill is equipped from its info screen into the first unlocked empty slot; with every

@@ -97,6 +97,19 @@ void GachaRatePopup::OnAwake() {
     _BTN_Prev->OnButtonReleased.Subscribe([this] { SetLevel(_level - 1); });
     _BTN_Next->OnButtonReleased.Subscribe([this] { SetLevel(_level + 1); });
     _BTN_Close->OnButtonReleased.Subscribe([this] { ClosePopupUI(); });
+    _languageToken = SystemRegistry::Get<LocalizationSystem>().OnLanguageChanged.Subscribe(
+        [this](ELanguageType) { ShowTitle(); });
+}
+
+void GachaRatePopup::OnDestroy() {
+    if (_languageToken)
+        SystemRegistry::Get<LocalizationSystem>().OnLanguageChanged.Unsubscribe(_languageToken);
+    _languageToken = 0;
+}
+
+void GachaRatePopup::ShowTitle() {
+    _LBL_Title->SetText(SystemRegistry::Get<LocalizationSystem>().GetText(_titleKey) + " Lv." +
+                        std::to_string(_level));
 }
 
 void GachaRatePopup::Init(Enums::EDungeonType dungeonType) {
@@ -112,8 +125,7 @@ void GachaRatePopup::SetLevel(int level) {
     const GachaWeight_SkillUnitData* row = Row(level);
     if (!row) return;
     _level = level;
-    _LBL_Title->SetText(SystemRegistry::Get<LocalizationSystem>().GetText(_titleKey) + " Lv." +
-                        std::to_string(level));
+    ShowTitle();
     for (std::size_t i = 0; i < _LBL_Rates.size(); ++i)
         _LBL_Rates[i]->SetText(FormatRate(row->RateList(), i));
     _BTN_Prev->SetInteractable(HasRow(level - 1));

@@ -41,9 +41,12 @@ public:
 
 protected:
     void OnAwake() override;
+    void OnDestroy() override;
 
 private:
     void Pulse();
+    // The title in the current language: "<dungeon> Lv.<level>".
+    void ShowTitle();
     static bool HasRow(int level);
 
     Engine::Label* _LBL_Title = nullptr;
@@ -55,6 +58,7 @@ private:
     std::string _titleKey = Lkey_TitleSkill;
     int _level = 0;
     std::shared_ptr<Engine::Sequence> _animationSequence;
+    std::uint64_t _languageToken = 0;
 };
 
 } // namespace Brimhold::UI
