@@ -15,6 +15,7 @@
 #include "Core/Table/Scripts/TableSystem.hpp"
 #include "Core/Table/Tables/GachaWeight_SkillUnitTable.hpp"
 #include "Core/Table/Tables/SkillTable.hpp"
+#include "Core/Table/Tables/SkillUpgradeTable.hpp"
 #include "Core/Table/Tables/UnitTable.hpp"
 #include "Models/RuntimeData/RuntimeSkillData.hpp"
 #include "Models/RuntimeData/RuntimeUnitData.hpp"
@@ -306,6 +307,12 @@ TEST(CardsScenario, EquippingFromTheInfoScreenFillsTheFirstFreeUnlockedSlot) {
     EXPECT_EQ(LKey(game, root + "BTN_Equip/LBL_BTN_Equip"), "lkey_equip");
     EXPECT_FALSE(Interactable(game, root + "BTN_Equip"));
     EXPECT_EQ(LabelText(game, root + "LBL_Level"), "Lv. 0");
+    const std::string effect = root + "RECT_Slot/OBJ_Slot/RECT_Body/IMG_Effect";
+    ASSERT_NE(game.Find(effect), nullptr);
+    EXPECT_TRUE(game.Find(effect)->ActiveSelf()); // not owned yet
+    const int price =
+        SystemRegistry::Get<TableSystem>().GetTable<SkillUpgradeTable>()->GetData(240000)->UpgradeCost();
+    EXPECT_EQ(LabelText(game, root + "SLD_Count/LBL_Count"), "0 / " + std::to_string(price));
     info->ClosePopupUI();
     ASSERT_TRUE(game.Run("wait-real 0.3\n").ok);
 
@@ -332,6 +339,8 @@ TEST(CardsScenario, EquippingFromTheInfoScreenFillsTheFirstFreeUnlockedSlot) {
     loadout.EquipSkill(0, other);
     info = SystemRegistry::Get<UISystem>().OpenPopup<UI::SkillInfoPopup>();
     info->Init(drawn);
+    EXPECT_FALSE(game.Find(effect)->ActiveSelf());
+    EXPECT_TRUE(Interactable(game, root + "BTN_Equip"));
     ASSERT_TRUE(game.Run("wait-real 0.4\nscreenshot " + (ShotDir(data) / "skill_info_popup.png").string() +
                          "\ntap " + root + "BTN_Equip\nwait-real 0.3\n")
                     .ok);
