@@ -9,7 +9,11 @@
 #include "UIs/Popup/ForgeUpgradePopup.hpp"
 #include "UIs/Popup/FastForwardPopup.hpp"
 #include "UIs/Popup/LoadoutPopup.hpp"
+#include "UIs/Popup/GachaPopup.hpp"
+#include "UIs/Popup/GachaRatePopup.hpp"
 #include "UIs/Popup/RewardClaimPopup.hpp"
+#include "UIs/Popup/SkillInfoPopup.hpp"
+#include "UIs/Popup/UnitInfoPopup.hpp"
 #include "UIs/Toast/CombatPowerToast.hpp"
 #include "UIs/Toast/ToastBase.hpp"
 #include "_Tutorial/TutorialOverlay.hpp"
@@ -46,6 +50,10 @@ void UITemplates::Register(Engine::TemplateRegistry& registry) {
     Popup<EquipmentInfoPopup>(registry);
     Popup<FastForwardPopup>(registry);
     Popup<LoadoutPopup>(registry);
+    Popup<GachaPopup>(registry);
+    Popup<GachaRatePopup>(registry);
+    Popup<SkillInfoPopup>(registry);
+    Popup<UnitInfoPopup>(registry);
     Toast<ToastBase>(registry);
     Toast<CombatPowerToast>(registry);
     registry.Register(TutorialSystem::OverlayPath,

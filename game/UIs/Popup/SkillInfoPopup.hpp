@@ -1,13 +1,17 @@
 #pragma once
-#include "UIs/Popup/UIPopup.hpp"
+#include "UIs/Popup/CollectionInfoPopup.hpp"
+#include "UIs/Popup/SkillInfoTraits.hpp"
 
 namespace Brimhold::UI {
 
-// The popup of one skill in detail. Its screen arrives with its own template; until one is registered at
-// "UIs/Popup/SkillInfoPopup", opening it opens nothing.
-class SkillInfoPopup : public UIPopup {
+extern template class CollectionInfoPopup<SkillInfoTraits>;
+
+// One skill of the collection in detail, opened from the loadout's inventory and the skill slots.
+class SkillInfoPopup : public CollectionInfoPopup<SkillInfoTraits> {
 public:
     static constexpr const char* TypeName = "SkillInfoPopup";
+
+    static Engine::Node& Build(Engine::Node& parent) { return BuildAs<SkillInfoPopup>(parent, TypeName); }
 };
 
 } // namespace Brimhold::UI

@@ -1,13 +1,17 @@
 #pragma once
-#include "UIs/Popup/UIPopup.hpp"
+#include "UIs/Popup/CollectionInfoPopup.hpp"
+#include "UIs/Popup/UnitInfoTraits.hpp"
 
 namespace Brimhold::UI {
 
-// The popup of one unit in detail. Its screen arrives with its own template; until one is registered at
-// "UIs/Popup/UnitInfoPopup", opening it opens nothing.
-class UnitInfoPopup : public UIPopup {
+extern template class CollectionInfoPopup<UnitInfoTraits>;
+
+// One unit of the collection in detail, opened from the loadout's inventory and the unit slots.
+class UnitInfoPopup : public CollectionInfoPopup<UnitInfoTraits> {
 public:
     static constexpr const char* TypeName = "UnitInfoPopup";
+
+    static Engine::Node& Build(Engine::Node& parent) { return BuildAs<UnitInfoPopup>(parent, TypeName); }
 };
 
 } // namespace Brimhold::UI
