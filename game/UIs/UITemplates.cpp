@@ -1,7 +1,12 @@
 #include "UIs/UITemplates.hpp"
 #include "Core/@System/UISystem.hpp"
 #include "UIs/Popup/ConfirmPopup.hpp"
+#include "UIs/Popup/DailyMissionPopup.hpp"
+#include "UIs/Popup/MenuPopup.hpp"
+#include "UIs/Popup/OfflineRewardPopup.hpp"
+#include "UIs/Popup/ProfilePopup.hpp"
 #include "UIs/Popup/RewardClaimPopup.hpp"
+#include "UIs/Popup/ShopPopup.hpp"
 #include "UIs/Toast/CombatPowerToast.hpp"
 #include "UIs/Toast/ToastBase.hpp"
 #include "scene/TemplateRegistry.hpp"
@@ -28,6 +33,11 @@ void Toast(Engine::TemplateRegistry& registry) {
 void UITemplates::Register(Engine::TemplateRegistry& registry) {
     Popup<ConfirmPopup>(registry);
     Popup<RewardClaimPopup>(registry);
+    Popup<DailyMissionPopup>(registry);
+    Popup<OfflineRewardPopup>(registry);
+    Popup<MenuPopup>(registry);
+    Popup<ProfilePopup>(registry);
+    Popup<ShopPopup>(registry);
     Toast<ToastBase>(registry);
     Toast<CombatPowerToast>(registry);
 }
