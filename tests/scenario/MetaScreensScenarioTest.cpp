@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, IdleRewardScenario,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // An ad that ends after its screen was destroyed (a scene change) still pays, once; a failed ad pays
-// nothing and leaves the screen open.
+// nothing and leaves the screen open; a claim during the ad is the only payment.
 TEST(IdleRewardScenarioFaults, AnAdOutlivingItsScreenPaysOnceAndAFailedOneNothing) {
     TestSupport::TempFolder data;
     GameSession game(data.Path());
@@ -188,6 +188,19 @@ TEST(IdleRewardScenarioFaults, AnAdOutlivingItsScreenPaysOnceAndAFailedOneNothin
     EXPECT_EQ(Count(events, "ad_offline"), 1);
     EXPECT_EQ(Count(events, "offline_claim"), 1);
     EXPECT_FALSE(SystemRegistry::Get<OfflineSystem>().IsClaimable());
+
+    // A claim made while the ad still plays is the one payment: the ad's reward adds nothing.
+    Play(game, "clock 600\n");
+    auto* again = ui.OpenPopup<UI::OfflineRewardPopup>();
+    ASSERT_NE(again, nullptr);
+    Play(game, "wait-real 3\n");
+    const std::int32_t before = Wallet(ECurrencyType::ForgeStone);
+    again->OnAds();
+    again->OnClaim();
+    Play(game, "wait-real 1\n");
+    EXPECT_EQ(Wallet(ECurrencyType::ForgeStone) - before, 60);
+    EXPECT_EQ(Count(Events(data.Path()), "ad_offline"), 1);
+    EXPECT_EQ(Count(Events(data.Path()), "offline_claim"), 2);
 }
 
 // ---- daily missions ----

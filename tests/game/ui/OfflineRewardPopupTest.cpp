@@ -3,9 +3,13 @@
 #include "Core/@System/OfflineSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/UISystem.hpp"
+#include "UIs/Module/UIProgressBar.hpp"
 #include "app/WallClock.hpp"
+#include "scene/Node.hpp"
 #include "support/GameSession.hpp"
 #include "support/TempFolder.hpp"
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Brimhold;
@@ -42,6 +46,12 @@ TEST_P(OfflineRewardPopupTest, OpenedDirectlyItShowsAndPaysWhatTheTimeEarned) {
     EXPECT_EQ(popup->ForgeStone(), c.stones);
     ASSERT_TRUE(game.Run("wait-real 0.3\n").ok);
     EXPECT_EQ(popup->Gold(), c.gold); // the frozen clock adds nothing per frame
+    // The stone bar shows the progress within the current minute.
+    auto* bar = game.Find("OfflineRewardPopup/RECT_Panel/OBJ_ForgeStone/OBJ_Bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->GetComponent<UI::UIProgressBar>()->Max(), 60.0f);
+    EXPECT_FLOAT_EQ(bar->GetComponent<UI::UIProgressBar>()->Value(),
+                    static_cast<float>(std::fmod(std::clamp(c.seconds, 0.0, 14'400.0), 60.0)));
 
     const auto& wallet = SystemRegistry::Get<CurrencySystem>();
     const std::int32_t stones = wallet.Get(ECurrencyType::ForgeStone);
@@ -53,7 +63,8 @@ TEST_P(OfflineRewardPopupTest, OpenedDirectlyItShowsAndPaysWhatTheTimeEarned) {
 
 INSTANTIATE_TEST_SUITE_P(Seconds, OfflineRewardPopupTest,
                          ::testing::Values(Accrual{5, 10, 0}, Accrual{15, 30, 2}, Accrual{25, 50, 2},
-                                           Accrual{-60, 0, 0}, Accrual{36'000, 28'800, 1'440}),
+                                           Accrual{95, 190, 10}, Accrual{-60, 0, 0},
+                                           Accrual{36'000, 28'800, 1'440}),
                          [](const auto& info) {
                              const double s = info.param.seconds;
                              return std::string(s < 0 ? "Back" : "After") +
