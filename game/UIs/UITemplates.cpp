@@ -14,6 +14,12 @@
 #include "UIs/Popup/RewardClaimPopup.hpp"
 #include "UIs/Popup/SkillInfoPopup.hpp"
 #include "UIs/Popup/UnitInfoPopup.hpp"
+#include "UIs/Popup/DailyMissionPopup.hpp"
+#include "UIs/Popup/MenuPopup.hpp"
+#include "UIs/Popup/OfflineRewardPopup.hpp"
+#include "UIs/Popup/ProfilePopup.hpp"
+#include "UIs/Popup/RewardClaimPopup.hpp"
+#include "UIs/Popup/ShopPopup.hpp"
 #include "UIs/Toast/CombatPowerToast.hpp"
 #include "UIs/Toast/ToastBase.hpp"
 #include "_Tutorial/TutorialOverlay.hpp"
@@ -54,6 +60,11 @@ void UITemplates::Register(Engine::TemplateRegistry& registry) {
     Popup<GachaRatePopup>(registry);
     Popup<SkillInfoPopup>(registry);
     Popup<UnitInfoPopup>(registry);
+    Popup<DailyMissionPopup>(registry);
+    Popup<OfflineRewardPopup>(registry);
+    Popup<MenuPopup>(registry);
+    Popup<ProfilePopup>(registry);
+    Popup<ShopPopup>(registry);
     Toast<ToastBase>(registry);
     Toast<CombatPowerToast>(registry);
     registry.Register(TutorialSystem::OverlayPath,

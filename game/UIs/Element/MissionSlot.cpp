@@ -11,11 +11,15 @@
 #include "UIs/Element/SlotView.hpp"
 #include "UIs/Module/Localizer.hpp"
 #include "UIs/Module/UIButton.hpp"
+#include "UIs/Module/UIKit.hpp"
 #include "UIs/Module/UIProgressBar.hpp"
 #include "UIs/Popup/RewardClaimPopup.hpp"
 #include "render/Sprite.hpp"
 #include "scene/Node.hpp"
 #include "ui/Image.hpp"
+#include "ui/Label.hpp"
+#include "ui/RectTransform.hpp"
+#include "ui/UiBuilder.hpp"
 
 namespace Brimhold::UI {
 
@@ -28,6 +32,66 @@ void Show(Engine::Node* node, bool shown) {
     if (node) node->SetActive(shown);
 }
 } // namespace
+
+namespace {
+
+using Engine::Anchor;
+using Engine::UiRect;
+
+constexpr Engine::Vec2 BarSize{420, 40};
+
+UIProgressBar& Bar(Engine::UiBuilder& ui) {
+    Engine::Node& root = ui.Empty("OBJ_Progress", UiRect::At(Anchor::BottomLeft, {200, 40}, BarSize));
+    root.SetActive(false);
+    Engine::UiBuilder in = ui.Under(root);
+    const UiRect inside = UiRect::At(Anchor::MiddleLeft, {}, BarSize);
+    Engine::Node& back = in.Image("IMG_Background", inside, UIKit::Common("Bar_Back"));
+    Engine::Node& fill = in.Image("IMG_Fill", inside, UIKit::Common("Bar_Fill_Green"));
+    Engine::Node& text = in.Label("LBL_Progress", UiRect::Fill(), "", 30, Engine::Color::White());
+    text.GetComponent<Engine::Label>()->SetBold(true);
+    auto& bar = root.AddComponent<UIProgressBar>();
+    bar.SetParts(back.GetComponent<Engine::Image>(), fill.GetComponent<Engine::Image>(),
+                 text.GetComponent<Engine::Label>());
+    root.SetActive(true);
+    return bar;
+}
+
+} // namespace
+
+MissionSlot& MissionSlot::Build(Engine::Node& parent, const std::string& name) {
+    Engine::UiBuilder outer(parent);
+    Engine::Node& root = outer.Empty(name, UiRect::At(Anchor::TopCenter, {}, {Width, Height}));
+    root.SetActive(false);
+    Engine::UiBuilder ui(root);
+    Parts parts;
+    parts.normal = UIKit::Common("PanelDark");
+    parts.completeSprite = UIKit::Common("Panel");
+    Engine::Node& background = ui.Image("IMG_Background", UiRect::Fill(), parts.normal);
+    parts.background = background.GetComponent<Engine::Image>();
+    Engine::UiBuilder in = ui.Under(background);
+    parts.slot = &SlotView::Build(background, "Slot", 150);
+    UiRect::At(Anchor::MiddleLeft, {24, 0}, {150, 150})
+        .ApplyTo(*parts.slot->GetNode().GetComponent<Engine::RectTransform>());
+    parts.label = &UIKit::Text(in, "LBL_Label", UiRect::At(Anchor::TopLeft, {200, -22}, {430, 70}), "", 40);
+    parts.label->GetNode().GetComponent<Engine::Label>()->SetAlignment(Engine::TextAlign::Left);
+    parts.line = &in.Image("OBJ_Line", UiRect::At(Anchor::TopLeft, {200, -100}, {420, 4}),
+                           Engine::Color{1.0f, 0.9f, 0.7f, 0.35f});
+    parts.progress = &Bar(in);
+    Localizer& complete = UIKit::Text(in, "LBL_Complete", UiRect::At(Anchor::BottomLeft, {200, 30}, BarSize),
+                                      "lkey_complete", 40, UIKit::Gold);
+    parts.complete = &complete.GetNode();
+    parts.body = &UIKit::Button(in, "BTN_Body", UiRect::At(Anchor::MiddleRight, {-24, 0}, {190, 120}),
+                                "Button_Green", "lkey_claim");
+    Engine::Node& dim = in.Image("OBJ_Dim", UiRect::Fill(), Engine::Color{0.02f, 0.02f, 0.06f, 0.6f});
+    Engine::UiBuilder onDim = ui.Under(dim);
+    UIKit::Text(onDim, "LBL_Claimed", UiRect::At(Anchor::MiddleRight, {-24, 0}, {190, 120}), "lkey_claimed",
+                44, Engine::Color::White());
+    parts.dim = &dim;
+    auto& view = root.AddComponent<MissionSlot>();
+    view.SetParts(std::move(parts));
+    root.SetActive(true);
+    return view;
+}
 
 void MissionSlot::Init(int missionId) {
     _missionId = missionId;

@@ -3,6 +3,7 @@
 #include "Common/Utils/EventDictionaryWrapper.hpp"
 #include "UIs/UIBase.hpp"
 #include <memory>
+#include <string>
 
 namespace Engine {
 class Image;
@@ -25,6 +26,12 @@ class UIProgressBar;
 // the reward, writes every dirty save record and shows what was granted.
 class MissionSlot : public UIBase {
 public:
+    static constexpr float Width = 860.0f;
+    static constexpr float Height = 190.0f;
+
+    // Lays out a row under `parent` (a list's content) and returns its view; Init binds a mission.
+    static MissionSlot& Build(Engine::Node& parent, const std::string& name);
+
     void Init(int missionId);
     int MissionId() const { return _missionId; }
 
@@ -42,6 +49,7 @@ public:
         RedDotSystem::RedDotView* redDot = nullptr;
     };
     void SetParts(Parts parts) { _parts = std::move(parts); }
+    const Parts& GetParts() const { return _parts; }
 
 protected:
     void OnEnable() override;

@@ -1,9 +1,12 @@
 #pragma once
 #include "UIs/UIBase.hpp"
 
+#include <string>
+
 namespace Engine {
 class Image;
 class Label;
+class Node;
 } // namespace Engine
 
 namespace Brimhold {
@@ -19,6 +22,12 @@ class UIButton;
 class Product : public UIBase {
 public:
     static constexpr const char* NotEnoughKey = "lkey_not_enough_currency";
+    static constexpr const char* BuyEventPrefix = "shop_buy_";
+    static constexpr float Width = 260.0f;
+    static constexpr float Height = 350.0f;
+
+    // Lays out a tile under `parent` (a grid) and returns its view; Init binds a product.
+    static Product& Build(Engine::Node& parent, const std::string& name);
 
     void Init();
     void Init(int productId);
@@ -38,7 +47,10 @@ private:
     static void Buy(const ShopItemData& item);
     static void ShowNotEnough();
 
+    void ShowPriceIcon();
+
     int _productId = 0;
+    Engine::Image* _IMG_Price = nullptr;
     UIButton* _BTN_Body = nullptr;
     Engine::Image* _IMG_Product = nullptr;
     Engine::Label* _LBL_Product = nullptr;

@@ -1,0 +1,81 @@
+#include "UIs/Popup/ProfilePopup.hpp"
+#include "Core/@System/SystemRegistry.hpp"
+#include "Core/Table/Scripts/TableSystem.hpp"
+#include "Core/Table/Tables/EquipmentStatTable.hpp"
+#include "UIs/Element/StatSlot.hpp"
+#include "UIs/Module/Localizer.hpp"
+#include "UIs/Module/UIButton.hpp"
+#include "UIs/Module/UIKit.hpp"
+#include "scene/Node.hpp"
+#include "ui/Image.hpp"
+#include "ui/Label.hpp"
+#include "ui/ScrollView.hpp"
+#include "ui/UiBuilder.hpp"
+#include <string>
+
+namespace Brimhold::UI {
+
+using Engine::Anchor;
+using Engine::UiRect;
+
+Engine::Node& ProfilePopup::Build(Engine::Node& parent) {
+    auto frame = UIKit::Popup(parent, TypeName, {940, 1660});
+    Engine::UiBuilder ui(*frame.panel);
+    Engine::Node& ribbon =
+        ui.Image("IMG_Ribbon", UiRect::At(Anchor::TopCenter, {0, 46}, {760, 150}), UIKit::Common("Ribbon"));
+    Engine::UiBuilder onRibbon = ui.Under(ribbon);
+    UIKit::Text(onRibbon, "LBL_Title", UiRect::Inset(60, 18, 60, 44), "lkey_profile", 62,
+                Engine::Color::White())
+        .GetNode()
+        .GetComponent<Engine::Label>()
+        ->SetBold(true);
+    UIButton& close =
+        UIKit::Button(ui, "BTN_Close", UiRect::At(Anchor::TopRight, {-30, -30}, {110, 110}), "Close", "");
+    Engine::Node& scroll = ui.ScrollView("OBJ_Scroll", UiRect::Inset(50, 170, 50, 50), 10);
+    auto& popup = frame.root->AddComponent<ProfilePopup>();
+    popup.SetPanel(frame.panel);
+    popup.SetCover(frame.cover);
+    popup._OBJ_Content = scroll.GetComponent<Engine::ScrollView>()->Content();
+    popup._BTN_Close = &close;
+    return *frame.root;
+}
+
+StatSlot& ProfilePopup::CreateSlot(const std::string& name) {
+    Engine::UiBuilder ui(*_OBJ_Content);
+    Engine::Node& root =
+        ui.Image(name, UiRect::At(Anchor::TopCenter, {}, {840, 96}), UIKit::Common("PanelDark"));
+    root.SetActive(false);
+    Engine::UiBuilder in = ui.Under(root);
+    Localizer& label =
+        UIKit::Text(in, "LBL_Label", UiRect::At(Anchor::MiddleLeft, {36, 0}, {500, 80}), "", 42);
+    label.GetNode().GetComponent<Engine::Label>()->SetAlignment(Engine::TextAlign::Left);
+    auto& info = *in.Label("LBL_Info", UiRect::At(Anchor::MiddleRight, {-36, 0}, {280, 80}), "", 44,
+                           UIKit::Gold, Engine::TextAlign::Right)
+                      .GetComponent<Engine::Label>();
+    info.SetBold(true);
+    info.SetOutline(3.0f, Engine::Color{UIKit::Ink.r, UIKit::Ink.g, UIKit::Ink.b, 0.9f});
+    auto& body = root.AddComponent<UIButton>();
+    body.SetBody(root.GetComponent<Engine::Image>());
+    auto& slot = root.AddComponent<StatSlot>();
+    slot.SetParts(&label, &info, &body);
+    root.SetActive(true);
+    return slot;
+}
+
+void ProfilePopup::OnAwake() {
+    if (_BTN_Close) _BTN_Close->OnButtonReleased.Subscribe([this] { ClosePopupUI(); });
+    const auto* table = SystemRegistry::Get<TableSystem>().GetTable<EquipmentStatTable>();
+    if (!table || !_OBJ_Content) return;
+    for (const auto& row : table->DataList()) {
+        if (!row) continue;
+        StatSlot& slot = CreateSlot("Stat_" + std::to_string(row->Id()));
+        slot.Init(row->StatType());
+        _slots.push_back(&slot);
+    }
+}
+
+void ProfilePopup::OnDestroy() {
+    if (_BTN_Close) _BTN_Close->ClearReleasedEvent();
+}
+
+} // namespace Brimhold::UI
