@@ -102,6 +102,7 @@ TEST_F(StageHudTest, EveryIconAndBannerFindsItsPicture) {
 TEST_F(StageHudTest, ButtonsAndTabsOpenTheirScreensByTypeOnceTheyAreRegistered) {
     LetADayPass(); // so the idle-reward button shows
     BuildHud();
+    CloseAll(); // the idle-reward screen opened by itself at the first HUD
     struct Case {
         const char* path;
         const char* type;
