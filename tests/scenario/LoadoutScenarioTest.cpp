@@ -294,3 +294,25 @@ TEST(LoadoutScenario, UpgradeAllStopsAtTheLastLevelWithoutSpendingOnIt) {
     EXPECT_EQ(Level(2000), last);
     EXPECT_EQ(wallet.Get(shard), 1000);
 }
+
+TEST(LoadoutScenario, TheRateButtonShowsTheRatesOfThePanelsOwnDraw) {
+    TestSupport::TempFolder data;
+    GameSession game(data.Path());
+    ASSERT_NE(OpenLoadout(game), nullptr);
+    struct Case {
+        const char* tab;
+        const char* dropRate;
+    };
+    for (const Case& c : {Case{"BTN_Skill", UI::GachaRatePopup::Lkey_DropRateSkill},
+                          Case{"BTN_Unit", UI::GachaRatePopup::Lkey_DropRateUnit}}) {
+        SCOPED_TRACE(c.tab);
+        Play(game, "tap " + Popup + "/" + c.tab + "\nwait-real 0.3\ntap " + Popup +
+                       "/OBJ_SU/BTN_SUInfo\nwait-real 0.4\n");
+        auto* rates = SystemRegistry::Get<UISystem>().GetTopPopup<UI::GachaRatePopup>();
+        ASSERT_NE(rates, nullptr);
+        EXPECT_EQ(game.Find("GachaRatePopup/RECT_Panel/LBL_DropRate")->GetComponent<UI::Localizer>()->LKey(),
+                  c.dropRate);
+        rates->ClosePopupUI();
+        Play(game, "wait-real 0.4\n");
+    }
+}

@@ -10,7 +10,6 @@
 #include "UIs/Module/UIButton.hpp"
 #include "UIs/Module/UIKit.hpp"
 #include "UIs/Popup/EquipmentInfoPopup.hpp"
-#include "UIs/Popup/PopupInit.hpp"
 #include "render/Sprite.hpp"
 #include "scene/Node.hpp"
 #include "ui/UiBuilder.hpp"
@@ -113,7 +112,8 @@ void EquipmentDispatcher::OpenInfo() {
     if (_slotType == EEquipmentSlotType::Wing) return;
     int instanceId = -1;
     if (!SystemRegistry::Get<LoadoutSystem>().TryGet(_slotType, instanceId)) return;
-    PopupInit::Call(SystemRegistry::Get<UISystem>().OpenPopup<EquipmentInfoPopup>(), instanceId);
+    if (auto* popup = SystemRegistry::Get<UISystem>().OpenPopup<EquipmentInfoPopup>())
+        popup->Init(instanceId);
 }
 
 } // namespace Brimhold::UI

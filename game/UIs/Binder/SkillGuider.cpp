@@ -5,7 +5,6 @@
 #include "UIs/Element/SlotView.hpp"
 #include "UIs/Module/UIButton.hpp"
 #include "UIs/Popup/LoadoutPopup.hpp"
-#include "UIs/Popup/PopupInit.hpp"
 #include "UIs/Popup/SkillInfoPopup.hpp"
 #include "scene/Node.hpp"
 
@@ -32,7 +31,7 @@ void SkillGuider::OnDisable() {
 void SkillGuider::Guide() {
     int id = -1;
     if (SystemRegistry::Get<LoadoutSystem>().TryGetSkill(_index, id)) {
-        PopupInit::Call(SystemRegistry::Get<UISystem>().OpenPopup<SkillInfoPopup>(), id);
+        if (auto* popup = SystemRegistry::Get<UISystem>().OpenPopup<SkillInfoPopup>()) popup->Init(id);
         return;
     }
     if (_needNavigate) LoadoutPopup::Open(LoadoutPopup::ELoadoutPanelType::Skill);

@@ -5,7 +5,6 @@
 #include "UIs/Element/SlotView.hpp"
 #include "UIs/Module/UIButton.hpp"
 #include "UIs/Popup/LoadoutPopup.hpp"
-#include "UIs/Popup/PopupInit.hpp"
 #include "UIs/Popup/UnitInfoPopup.hpp"
 #include "scene/Node.hpp"
 
@@ -32,7 +31,7 @@ void UnitGuider::OnDisable() {
 void UnitGuider::Guide() {
     int id = -1;
     if (SystemRegistry::Get<LoadoutSystem>().TryGetUnit(_index, id)) {
-        PopupInit::Call(SystemRegistry::Get<UISystem>().OpenPopup<UnitInfoPopup>(), id);
+        if (auto* popup = SystemRegistry::Get<UISystem>().OpenPopup<UnitInfoPopup>()) popup->Init(id);
         return;
     }
     if (_needNavigate) LoadoutPopup::Open(LoadoutPopup::ELoadoutPanelType::Unit);

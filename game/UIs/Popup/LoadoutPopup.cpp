@@ -32,7 +32,6 @@
 #include "UIs/Module/UIProgressBar.hpp"
 #include "UIs/Popup/GachaPopup.hpp"
 #include "UIs/Popup/GachaRatePopup.hpp"
-#include "UIs/Popup/PopupInit.hpp"
 #include "UIs/Popup/SkillInfoPopup.hpp"
 #include "UIs/Popup/UnitInfoPopup.hpp"
 #include "UIs/Toast/ToastBase.hpp"
@@ -62,16 +61,6 @@ namespace {
 constexpr float TabPitch = 320.0f;
 constexpr float TabY = -96.0f;
 constexpr float InventorySlotSize = 150.0f;
-
-// The draw screen gains its draws with its own template; until then a draw hands it nothing.
-template <class TPopup>
-void DrawSkills(TPopup* popup, int amount) {
-    if constexpr (requires { popup->GachaSkill(amount); }) popup->GachaSkill(amount);
-}
-template <class TPopup>
-void DrawUnits(TPopup* popup, int amount) {
-    if constexpr (requires { popup->GachaUnit(amount); }) popup->GachaUnit(amount);
-}
 
 void ShowToast(const std::string& lkey) {
     if (auto* toast = SystemRegistry::Get<UISystem>().ShowToast<ToastBase>()) toast->SetText(lkey);
@@ -471,9 +460,9 @@ void LoadoutPopup::Gacha() {
         return;
     }
     if (unit)
-        DrawUnits(popup, _gachaAmount);
+        popup->GachaUnit(_gachaAmount);
     else
-        DrawSkills(popup, _gachaAmount);
+        popup->GachaSkill(_gachaAmount);
 }
 
 void LoadoutPopup::UpgradeAll() {
@@ -498,18 +487,19 @@ void LoadoutPopup::UpgradeAll() {
 }
 
 void LoadoutPopup::OpenSUInfo() {
-    PopupInit::Call(SystemRegistry::Get<UISystem>().OpenPopup<GachaRatePopup>(),
-                    _curPanelType == Panel::Unit);
+    if (auto* popup = SystemRegistry::Get<UISystem>().OpenPopup<GachaRatePopup>())
+        popup->Init(_curPanelType == Panel::Unit ? Enums::EDungeonType::UnitDungeon
+                                                 : Enums::EDungeonType::SkillDungeon);
 }
 
 void LoadoutPopup::OpenInfo(ELoadoutPanelType type, int id) {
     auto& ui = SystemRegistry::Get<UISystem>();
     if (type == Panel::Unit) {
         SystemRegistry::Get<UnitSystem>().MarkSeen(id);
-        PopupInit::Call(ui.OpenPopup<UnitInfoPopup>(), id);
+        if (auto* popup = ui.OpenPopup<UnitInfoPopup>()) popup->Init(id);
     } else if (type == Panel::Skill) {
         SystemRegistry::Get<SkillSystem>().MarkSeen(id);
-        PopupInit::Call(ui.OpenPopup<SkillInfoPopup>(), id);
+        if (auto* popup = ui.OpenPopup<SkillInfoPopup>()) popup->Init(id);
     }
 }
 
