@@ -11,6 +11,7 @@
 #include "UIs/Module/ShinyProgressBar.hpp"
 #include "UIs/Module/UIButton.hpp"
 #include "UIs/Module/UIKit.hpp"
+#include "_Tutorial/TutorialAnchor.hpp"
 #include "render/Sprite.hpp"
 #include "scene/Node.hpp"
 #include "ui/Image.hpp"
@@ -61,6 +62,7 @@ GuideMissionDispatcher& GuideMissionDispatcher::Build(Engine::Node& canvas) {
     Engine::Node& claim = ui.Image("BTN_Claim", UiRect::At(Anchor::MiddleRight, {-12, 0}, {270, 88}),
                                    UIKit::Common("Button_Green"));
     parts.claim = &claim.AddComponent<UIButton>();
+    TutorialAnchor::Attach(claim, Enums::ETutorialAnchor::GuideButton);
     parts.claim->SetBody(claim.GetComponent<Engine::Image>());
     Engine::UiBuilder inClaim = ui.Under(claim);
     Engine::Node& reward = inClaim.Image("IMG_Reward", UiRect::At(Anchor::MiddleLeft, {18, 2}, {66, 66}),

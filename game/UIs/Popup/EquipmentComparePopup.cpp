@@ -13,6 +13,7 @@
 #include "UIs/Module/UIKit.hpp"
 #include "UIs/Popup/ConfirmPopup.hpp"
 #include "UIs/Popup/EquipmentInfoPopup.hpp"
+#include "_Tutorial/TutorialAnchor.hpp"
 #include "core/Ref.hpp"
 #include "scene/Node.hpp"
 #include "ui/Label.hpp"
@@ -68,6 +69,7 @@ Engine::Node& EquipmentComparePopup::Build(Engine::Node& parent) {
     popup._BTN_Equip =
         &UIKit::Button(ui, "BTN_Equip", UiRect::At(Anchor::BottomCenter, {ButtonOffset, 60}, {380, 150}),
                        "Button_Green", "lkey_equip");
+    UI::TutorialAnchor::Attach(popup._BTN_Equip->GetNode(), Enums::ETutorialAnchor::EquipButton);
     return *frame.root;
 }
 
