@@ -2,6 +2,7 @@
 #include "scene/SafeCall.hpp"
 #include "tween/TweenManager.hpp"
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -47,8 +48,7 @@ Sequence& Sequence::AppendCallback(std::function<void()> callback) {
     return InsertCallback(_length, std::move(callback));
 }
 
-bool Sequence::Goto(float time) {
-    const float local = std::min(time, TotalDuration());
+bool Sequence::PlayTo(float local) {
     for (auto& item : _items) {
         if (local < item.at) continue;
         if (item.tween)
@@ -57,13 +57,53 @@ bool Sequence::Goto(float time) {
             item.fired = true;
             SafeCall("Sequence callback", item.callback);
         }
-        if (!IsActive()) return true; // a callback killed us
+        if (!IsActive()) return false;
     }
-    if (time >= TotalDuration()) {
-        Finish();
+    return true;
+}
+
+void Sequence::Rewind() {
+    for (auto& item : _items) {
+        item.fired = false;
+        if (item.tween) item.tween->_finished = false;
+    }
+}
+
+bool Sequence::Goto(float time) {
+    const float local = time - _delay;
+    if (local < 0.0f) return false;
+    const bool forever = _loops < 0;
+    const int loops = std::max(1, _loops);
+    if (_length <= 0.0f) {
+        // Nothing but callbacks at 0: one pass, however many loops were asked for.
+        if (PlayTo(0.0f)) Finish();
         return true;
     }
-    return false;
+    const float reached = std::floor(local / _length);
+    // Each loop passed since the last call plays to its end before the next one starts over.
+    while (static_cast<float>(_loopsDone) < reached) {
+        if (!PlayTo(_length)) return true;
+        if (!forever && _loopsDone + 1 >= loops) {
+            Finish();
+            return true;
+        }
+        Rewind();
+        ++_loopsDone;
+    }
+    return !PlayTo(local - static_cast<float>(_loopsDone) * _length);
+}
+
+void Sequence::JumpToEnd() {
+    if (_length <= 0.0f || _loops < 0) {
+        PlayTo(_length);
+        return;
+    }
+    while (_loopsDone + 1 < std::max(1, _loops)) {
+        if (!PlayTo(_length)) return;
+        Rewind();
+        ++_loopsDone;
+    }
+    PlayTo(_length);
 }
 
 } // namespace Engine

@@ -5,6 +5,8 @@
 namespace Engine {
 
 // Tweens and callbacks placed on one timeline. Tweens given to a sequence are driven by it.
+// Loops restart the timeline (a yoyo sequence restarts too); Complete plays what is left, callbacks
+// included, to the end of the last loop (of the current one when it loops for ever).
 class Sequence : public Tween {
 public:
     static std::shared_ptr<Sequence> Create();
@@ -22,6 +24,7 @@ public:
 
 protected:
     void Apply(float) override {}
+    void JumpToEnd() override;
 
 private:
     struct Item {
@@ -31,6 +34,10 @@ private:
         bool fired = false;
     };
     std::shared_ptr<Tween> Adopt(std::shared_ptr<Tween> tween);
+    // Plays one loop's timeline up to `local`; false when a callback killed the sequence.
+    bool PlayTo(float local);
+    // Makes the timeline playable again from its start.
+    void Rewind();
 
     std::vector<Item> _items;
     float _length = 0.0f;

@@ -44,10 +44,15 @@ void Tween::Finish() {
 void Tween::Kill(bool complete) {
     if (!IsActive()) return;
     if (complete) {
-        Apply(Evaluate(_ease, (_loopType == LoopType::Yoyo && _loops > 0 && _loops % 2 == 0) ? 0.0f : 1.0f));
+        JumpToEnd();
+        if (!IsActive()) return; // a callback on the way killed it
         Finish();
     }
     _killed = true;
+}
+
+void Tween::JumpToEnd() {
+    Apply(Evaluate(_ease, (_loopType == LoopType::Yoyo && _loops > 0 && _loops % 2 == 0) ? 0.0f : 1.0f));
 }
 
 float Tween::TotalDuration() const {

@@ -68,6 +68,8 @@ protected:
     Tween() = default;
     // Applies eased progress of one loop.
     virtual void Apply(float eased);
+    // Puts the tween where it ends (Complete's jump).
+    virtual void JumpToEnd();
     void Register();
     void Finish();
 
