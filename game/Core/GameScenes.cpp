@@ -7,6 +7,7 @@
 #include "InGame/Stage/BackdropRenderer.hpp"
 #include "InGame/Stage/StageEnvProvider.hpp"
 #include "UIs/Scene/DungeonHUD.hpp"
+#include "UIs/Scene/ForgeHUD.hpp"
 #include "UIs/Scene/SplashScene.hpp"
 #include "UIs/Scene/StageHUD.hpp"
 #include "app/Application.hpp"
@@ -42,7 +43,9 @@ void GameScenes::Register(Engine::SceneManager& scenes) {
     scenes.Register(InGame, [](Engine::Node& root) {
         BuildCamera(root);
         root.AddChild("StageEnv").AddComponent<StageEnvProvider>();
-        BuildBattle(root).AddChild("StageHUD").AddComponent<UI::StageHUD>();
+        Engine::Node& canvas = BuildBattle(root);
+        canvas.AddChild("StageHUD").AddComponent<UI::StageHUD>();
+        UI::ForgeHUD::Build(canvas);
     });
     scenes.Register(Dungeon, [](Engine::Node& root) {
         BuildCamera(root);

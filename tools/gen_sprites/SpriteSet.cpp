@@ -6,6 +6,7 @@
 #include "EffectPainter.hpp"
 #include "EnemyPainter.hpp"
 #include "EquipmentPainter.hpp"
+#include "ForgePainter.hpp"
 #include "FramePainter.hpp"
 #include "HeroPainter.hpp"
 #include "SkillIconPainter.hpp"
@@ -34,6 +35,7 @@ SpriteCatalog SpriteSet::Build(const std::vector<SpriteRef>& refs, std::ostream&
     SplashPainter::Register(catalog);
     UiKitPainter::Register(catalog);
     FramePainter::Register(catalog);
+    ForgePainter::Register(catalog);
     CurrencyPainter::Register(catalog);
     EquipmentPainter::RegisterSlotIcons(catalog);
     EquipmentPainter::RegisterDefaultItems(catalog);
