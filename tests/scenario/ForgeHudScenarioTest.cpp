@@ -17,9 +17,10 @@
 #include "anim/Animator.hpp"
 #include "scene/Node.hpp"
 #include "scene/TemplateRegistry.hpp"
-#include "ui/Image.hpp"
 #include "support/GameSession.hpp"
 #include "support/TempFolder.hpp"
+#include "ui/Image.hpp"
+#include "ui/Label.hpp"
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <set>
@@ -356,6 +357,37 @@ TEST_F(ForgeHudScenario, TheCurrencyLogSumsAFramesGainsAndKeepsAtMostThreeLines)
     // Each line leaves after its hold of 4.5 s of game time and its fade.
     Run("wait 4.9\n");
     EXPECT_TRUE(lines().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ForgeHudScenario, PendingItemsShowInTheirSlotViewsBesideTheLog) {
+    SetStones(3);
+    Forge().AutoBatchAmount = 3;
+    Forge().IsInAutoMode = true; // keeps every rarity: the items stay pending
+    Run("wait 1.6\n");
+    Forge().IsInAutoMode = false;
+    Wallet().Add(ECurrencyType::Diamond, 50);
+    Wallet().Add(ECurrencyType::SkillStone, 3);
+    Run("wait 1.2\n");
+    auto& equipment = SystemRegistry::Get<EquipmentSystem>();
+    const auto& slots = Forge().ForgeSlots();
+    ASSERT_EQ(slots.size(), 3u);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::string view = "Canvas/ForgeHUD/RECT_ForgeSlots/Slot_" + std::to_string(i);
+        ASSERT_TRUE(game.Find(view)->ActiveInHierarchy());
+        auto item = equipment.Get(slots[i]);
+        EXPECT_EQ(game.Find(view + "/RECT_Body/LBL_Info")->GetComponent<Engine::Label>()->Text(),
+                  "Lv. " + std::to_string(item->Level()));
+        EXPECT_EQ(game.Find(view + "/RECT_Body/IMG_Icon")->GetComponent<Engine::Image>()->GetSprite(),
+                  item->Sprite());
+    }
+    EXPECT_FALSE(game.Find(ForgePath)->ActiveInHierarchy());
+    Run("wait 0.4\nscreenshot " + (ShotDir(data) / "forge_hud.png").string() + "\n");
+    EXPECT_LE(Hud()->Logs().size(), 3u);
 }
 
 } // namespace
