@@ -4,12 +4,15 @@
 #include "Core/@System/ForgeSystem.hpp"
 #include "Core/@System/LoadoutSystem.hpp"
 #include "Core/@System/MissionSystem.hpp"
+#include "Core/@System/StageSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/UISystem.hpp"
 #include "UIs/Element/CurrencyLog.hpp"
 #include "UIs/Module/Localizer.hpp"
 #include "UIs/Module/UIKit.hpp"
+#include "UIs/Popup/AutoForgePopup.hpp"
 #include "UIs/Popup/EquipmentComparePopup.hpp"
+#include "UIs/Popup/ForgeUpgradePopup.hpp"
 #include "UIs/Scene/ForgeHUD.hpp"
 #include "UIs/Toast/CombatPowerToast.hpp"
 #include "UIs/Toast/ToastBase.hpp"
@@ -93,19 +96,30 @@ protected:
             n += dynamic_cast<UI::CombatPowerToast*>(toast) != nullptr;
         return n;
     }
-    // A compare screen under its real path, so the bench's opening of it can be seen.
-    void RegisterCompareScreen() {
+    // Bare screens under the real paths of the forge screens, so the bench's opening of them can
+    // be seen.
+    template <class Popup>
+    static void BareScreen(Engine::TemplateRegistry& registry) {
+        registry.Register(UISystem::PopupPath + std::string(Popup::TypeName),
+                          [](Engine::Node& parent) -> Engine::Node& {
+                              auto frame = UI::UIKit::Popup(parent, Popup::TypeName, {800, 900});
+                              auto& popup = frame.root->template AddComponent<Popup>();
+                              popup.SetPanel(frame.panel);
+                              popup.SetCover(frame.cover);
+                              return *frame.root;
+                          });
+    }
+    void RegisterForgeScreens() {
         auto registry = std::make_shared<Engine::TemplateRegistry>();
         UI::UITemplates::Register(*registry);
-        registry->Register(UISystem::PopupPath + std::string(UI::EquipmentComparePopup::TypeName),
-                           [](Engine::Node& parent) -> Engine::Node& {
-                               auto frame = UI::UIKit::Popup(parent, "EquipmentComparePopup", {800, 900});
-                               auto& popup = frame.root->AddComponent<UI::EquipmentComparePopup>();
-                               popup.SetPanel(frame.panel);
-                               popup.SetCover(frame.cover);
-                               return *frame.root;
-                           });
+        BareScreen<UI::EquipmentComparePopup>(*registry);
+        BareScreen<UI::AutoForgePopup>(*registry);
+        BareScreen<UI::ForgeUpgradePopup>(*registry);
         Engine::TemplateRegistry::Install(registry, game.App().GetResources());
+    }
+    template <class Popup>
+    static bool TopIs() {
+        return SystemRegistry::Get<UISystem>().GetTopPopup<Popup>() != nullptr;
     }
     static int OpenCompares() {
         int n = 0;
@@ -224,7 +238,7 @@ TEST_F(ForgeHudScenario, AutoForgeMakesWhatTheStonesAllowAndResolvesAfterASecond
             game.App().GetScenes().LoadScene("InGame");
             Run("frames 3\n");
         }
-        RegisterCompareScreen();
+        RegisterForgeScreens();
         SetStones(3);
         const int before = forged;
         const int gold = Wallet().Get(ECurrencyType::Gold);
@@ -259,7 +273,7 @@ TEST_F(ForgeHudScenario, AutoForgeMakesWhatTheStonesAllowAndResolvesAfterASecond
 }
 
 TEST_F(ForgeHudScenario, ANewItemOpensTheCompareScreenUnlessAnotherScreenIsUp) {
-    RegisterCompareScreen();
+    RegisterForgeScreens();
     SetStones(2);
     Run(std::string("tap ") + ForgePath + "\nwait 1.6\n");
     EXPECT_EQ(OpenCompares(), 1);
@@ -388,6 +402,48 @@ TEST_F(ForgeHudScenario, PendingItemsShowInTheirSlotViewsBesideTheLog) {
     EXPECT_FALSE(game.Find(ForgePath)->ActiveInHierarchy());
     Run("wait 0.4\nscreenshot " + (ShotDir(data) / "forge_hud.png").string() + "\n");
     EXPECT_LE(Hud()->Logs().size(), 3u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ForgeHudScenario, TheAutoButtonOpensItsScreenAndStopsAutoAndTheUpgradeButtonOpensItsOwn) {
+    RegisterForgeScreens();
+    auto autoSprite = [this] {
+        return game.Find("Canvas/ForgeHUD/BTN_Auto/IMG_Auto")->GetComponent<Engine::Image>()->GetSprite();
+    };
+    const auto off = UI::UIKit::Sprite("Sprites/UIs/Forge/Auto_Off");
+    const auto on = UI::UIKit::Sprite("Sprites/UIs/Forge/Auto_On");
+    ASSERT_NE(off, nullptr);
+    ASSERT_NE(on, nullptr);
+    EXPECT_EQ(autoSprite(), off);
+
+    Run("tap Canvas/ForgeHUD/BTN_Auto\nwait-real 0.3\n");
+    ASSERT_TRUE(TopIs<UI::AutoForgePopup>());
+    EXPECT_FALSE(Forge().IsInAutoMode); // only the screen's start button starts it
+    Forge().IsInAutoMode = true;        // as that button does
+    SystemRegistry::Get<UISystem>().CloseTopPopup();
+    EXPECT_EQ(autoSprite(), on);
+    Run("wait-real 0.5\n");
+
+    Run("tap Canvas/ForgeHUD/BTN_Auto\nframes 2\n");
+    EXPECT_FALSE(Forge().IsInAutoMode);
+    EXPECT_EQ(autoSprite(), off);
+    EXPECT_FALSE(TopIs<UI::AutoForgePopup>());
+
+    Run("tap Canvas/ForgeHUD/BTN_Upgrade\nframes 2\n");
+    EXPECT_TRUE(TopIs<UI::ForgeUpgradePopup>());
+}
+
+TEST_F(ForgeHudScenario, DoubleGameSpeedHalvesTheForgeWaitInRealTime) {
+    SetStones(1);
+    SystemRegistry::Get<StageSystem>().SetSpeed(2.0f);
+    Run(std::string("tap ") + ForgePath + "\nwait-real 0.7\n");
+    EXPECT_EQ(forged, 0);
+    Run("wait-real 0.1\n");
+    EXPECT_EQ(forged, 1);
+    EXPECT_EQ(spent, 1);
 }
 
 } // namespace
