@@ -447,3 +447,46 @@ TEST_F(ForgeHudScenario, DoubleGameSpeedHalvesTheForgeWaitInRealTime) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ForgeHudScenario, ALogLineShowsItsSignAndAmountAndADisabledLineNeverReleases) {
+    Engine::Node& canvas = *game.Find("Canvas");
+    UI::CurrencyLog& line = UI::CurrencyLog::Build(canvas, "TestLine");
+    line.GetNode().SetActive(true);
+    int released = 0;
+    auto release = [&released](UI::CurrencyLog&) { ++released; };
+    struct Case {
+        int amount;
+        const char* sign;
+        const char* text;
+    };
+    const Case cases[] = {{-7, "-", "7"}, {12, "+", "12"}, {0, "+", "12"}}; // 0 changes nothing
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        line.Init(ECurrencyType::Gold, c.amount, 1.0f, 0.25f, release);
+        EXPECT_EQ(line.SignText(), c.sign);
+        EXPECT_EQ(line.AmountText(), c.text);
+        EXPECT_FLOAT_EQ(line.Alpha(), 1.0f);
+    }
+    EXPECT_NE(line.Icon()->GetSprite(), nullptr);
+    // Disabled during its hold: neither the hold nor the fade goes on.
+    Run("wait 0.5\n");
+    line.GetNode().SetActive(false);
+    line.GetNode().SetActive(true);
+    Run("wait 2\n");
+    EXPECT_EQ(released, 0);
+    EXPECT_FLOAT_EQ(line.Alpha(), 1.0f);
+    // A fresh Init runs a whole hold and fade again; FadeNow cuts the hold short.
+    line.Init(ECurrencyType::Diamond, 3, 1.0f, 0.25f, release);
+    Run("wait 0.5\n");
+    line.FadeNow();
+    Run("wait 0.125\n");
+    EXPECT_GT(line.Alpha(), 0.0f);
+    EXPECT_LT(line.Alpha(), 1.0f);
+    Run("wait 0.25\n");
+    EXPECT_EQ(released, 1);
+    EXPECT_FLOAT_EQ(line.Alpha(), 0.0f);
+}
+
+} // namespace
