@@ -11,6 +11,7 @@
 #include "UIs/Module/Localizer.hpp"
 #include "UIs/Module/UIKit.hpp"
 #include "UIs/Popup/AutoForgePopup.hpp"
+#include "UIs/Popup/ConfirmPopup.hpp"
 #include "UIs/Popup/EquipmentComparePopup.hpp"
 #include "UIs/Popup/ForgeUpgradePopup.hpp"
 #include "UIs/Scene/ForgeHUD.hpp"
@@ -282,6 +283,21 @@ TEST_F(ForgeHudScenario, ANewItemOpensTheCompareScreenUnlessAnotherScreenIsUp) {
     EXPECT_EQ(OpenCompares(), 0);
     // The pending item stays; a tap on its slot view brings the screen back.
     Run("tap Canvas/ForgeHUD/RECT_ForgeSlots/Slot_0/RECT_Body\nframes 2\n");
+    EXPECT_EQ(OpenCompares(), 1);
+    SystemRegistry::Get<UISystem>().CloseAllPopups();
+    Run("wait-real 0.5\n");
+
+    // With another screen up a new item opens nothing; it waits beside the first, the forge
+    // button stays hidden, and a slot tap reaches the newest.
+    ASSERT_NE(SystemRegistry::Get<UISystem>().OpenPopup<UI::ConfirmPopup>(), nullptr);
+    Forge().Forge(1);
+    Run("frames 2\n");
+    EXPECT_EQ(OpenCompares(), 0);
+    EXPECT_EQ(Forge().ForgeSlots().size(), 2u);
+    EXPECT_TRUE(game.Find("Canvas/ForgeHUD/RECT_ForgeSlots/Slot_1")->ActiveInHierarchy());
+    EXPECT_FALSE(game.Find(ForgePath)->ActiveInHierarchy());
+    SystemRegistry::Get<UISystem>().CloseAllPopups();
+    Run("wait-real 0.5\ntap Canvas/ForgeHUD/RECT_ForgeSlots/Slot_1/RECT_Body\nframes 2\n");
     EXPECT_EQ(OpenCompares(), 1);
 }
 
