@@ -62,11 +62,12 @@ for _ in $(seq 1 30); do
   for _ in $(seq 1 10); do log_has "Scene loaded: InGame" && break 2; sleep 0.1; done
 done
 wait_log "Scene loaded: InGame" 1
-# Forge at once and quit soon after the 1.5 s wait, before the fight pays its first kill
-# reward in stones (about 4 s in), which would hide the spent stone in the wallet.
+# Forge at once and quit right after the 1.5 s wait, before the fight pays its first kill
+# reward in stones (about 4 s of game time in), which would hide the spent stone in the wallet.
 sleep 0.3
 click_at "$FORGE_X" "$FORGE_Y"
-sleep 1.8
+# The bench logs each paid forge; quit as soon as it is done (a loaded machine slows game time).
+wait_log "\[ForgeHUD\] forged 1 for 1 ForgeStone" 20
 kill -TERM "$GAME" # what closing the window does: the game saves and ends
 wait "$GAME" || true
 trap - EXIT

@@ -23,6 +23,7 @@
 #include "UIs/Toast/CombatPowerToast.hpp"
 #include "UIs/Toast/ToastBase.hpp"
 #include "anim/Animator.hpp"
+#include "platform/Log.hpp"
 #include "scene/Node.hpp"
 #include "task/Await.hpp"
 #include "ui/Image.hpp"
@@ -240,6 +241,8 @@ Engine::Task<void> ForgeHUD::ForgeAsync(Engine::Ref<ForgeHUD> hud, Engine::Ref<E
         co_return;
     }
     SystemRegistry::Get<ForgeSystem>().Forge(amount);
+    Engine::Log::Info("[ForgeHUD] forged " + std::to_string(amount) + " for " + std::to_string(price.second) +
+                      " " + std::string(Enums::ToString(price.first)));
 }
 
 void ForgeHUD::ShowNotEnough() {
