@@ -18,6 +18,7 @@
 #include "UIs/Toast/CombatPowerToast.hpp"
 #include "UIs/Toast/ToastBase.hpp"
 #include "UIs/UITemplates.hpp"
+#include "UIs/VFXs/CoinDrop.hpp"
 #include "anim/Animator.hpp"
 #include "scene/Node.hpp"
 #include "scene/TemplateRegistry.hpp"
@@ -256,13 +257,19 @@ TEST_F(ForgeHudScenario, AutoForgeMakesWhatTheStonesAllowAndResolvesAfterASecond
         EXPECT_EQ(SystemRegistry::Get<EquipmentSystem>().Count(), inventory + c.pendingAfter);
         if (c.pendingAfter == 0) {
             EXPECT_GT(Wallet().Get(ECurrencyType::Gold), gold);
+            // The sales threw their coins; the burst is over well within its second.
+            EXPECT_TRUE(game.Find("Canvas/ForgeHUD/VFX_CoinDrop/IMG_Coin_0")->ActiveInHierarchy());
             // The next tick finds no stones: auto ends with the toast, once.
-            Run("wait 0.5\n");
+            Run("wait 0.8\n");
+            EXPECT_FALSE(Hud()->CoinBurst()->IsPlaying());
+            EXPECT_FALSE(game.Find("Canvas/ForgeHUD/VFX_CoinDrop/IMG_Coin_0")->ActiveInHierarchy());
             EXPECT_FALSE(Forge().IsInAutoMode);
             EXPECT_EQ(ToastKeys(), std::vector<std::string>{"lkey_not_enough_currency"});
         } else {
             // Kept items stop auto until the player decides.
             Run("wait 0.5\n");
+            EXPECT_FALSE(
+                game.Find("Canvas/ForgeHUD/VFX_CoinDrop/IMG_Coin_0")->ActiveInHierarchy()); // nothing sold
             EXPECT_TRUE(Forge().IsInAutoMode);
             EXPECT_EQ(forged - before, 3);
         }

@@ -22,6 +22,7 @@
 #include "UIs/Popup/ForgeUpgradePopup.hpp"
 #include "UIs/Toast/CombatPowerToast.hpp"
 #include "UIs/Toast/ToastBase.hpp"
+#include "UIs/VFXs/CoinDrop.hpp"
 #include "anim/Animator.hpp"
 #include "platform/Log.hpp"
 #include "scene/Node.hpp"
@@ -84,6 +85,7 @@ ForgeHUD& ForgeHUD::Build(Engine::Node& parent) {
     BuildSlots(ui, hud);
     BuildButtons(ui, hud);
     BuildLog(ui, hud);
+    hud._coinDrop = &CoinDrop::Build(root, {255, -250}); // over the pending items
     root.SetActive(true);
     return hud;
 }
@@ -181,6 +183,7 @@ void ForgeHUD::SubscribeSystems() {
     _subscriptions.push_back(forge.OnForged.SubscribeScoped([this](int amount) { OnForged(amount); }));
     _subscriptions.push_back(forge.OnForgeSlotChanged.SubscribeScoped(
         [this](const std::vector<std::int32_t>& ids) { RefreshForgeSlots(ids); }));
+    _subscriptions.push_back(ForgeUtil::OnSold.SubscribeScoped([this] { PlaySellParticle(); }));
     _subscriptions.push_back(
         SystemRegistry::Get<StageSystem>().OnTick.SubscribeScoped([this](float dt) { PlayAuto(dt); }));
     _subscriptions.push_back(SystemRegistry::Get<LoadoutSystem>().OnCombatPowerChanged.SubscribeScoped(
@@ -359,6 +362,10 @@ void ForgeHUD::RefreshAuto() {
 void ForgeHUD::Upgrade() { SystemRegistry::Get<UISystem>().OpenPopup<ForgeUpgradePopup>(); }
 
 // --- reactions
+
+void ForgeHUD::PlaySellParticle() {
+    if (_coinDrop) _coinDrop->Play();
+}
 
 void ForgeHUD::ShowCombatPowerToast(float prev, float current) {
     if (std::fabs(current - prev) < 1.0f) return;

@@ -24,6 +24,7 @@ class UiBuilder;
 
 namespace Brimhold::UI {
 
+class CoinDrop;
 class CurrencyLog;
 class SlotView;
 class UIButton;
@@ -55,6 +56,7 @@ public:
     const std::vector<CurrencyLog*>& Logs() const { return _logs; }
     Engine::Node* LogParent() const { return _logParent; }
     Engine::Animator* ForgeAnimator() const { return _forgeAnim; }
+    CoinDrop* CoinBurst() const { return _coinDrop; }
 
 protected:
     void Awake() override;
@@ -82,6 +84,7 @@ private:
     void RefreshForgeSlots(const std::vector<std::int32_t>& ids);
     void OnSlotClicked();
     void PlayAuto(float dt);
+    void PlaySellParticle();
     void ShowCombatPowerToast(float prev, float current);
     void OnGuideMissionHint(Enums::EMissionType type);
     void Pulse(UIButton* button, std::shared_ptr<Engine::Sequence>& sequence);
@@ -100,6 +103,7 @@ private:
     Engine::Image* _IMG_Auto = nullptr;
     std::vector<SlotView*> _forgeSlot;
     Engine::Animator* _forgeAnim = nullptr;
+    CoinDrop* _coinDrop = nullptr;
     std::shared_ptr<Engine::Sprite> _autoDisable;
     std::shared_ptr<Engine::Sprite> _autoEnable;
     float _autoSellDelay = 1.0f;
