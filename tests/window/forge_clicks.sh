@@ -27,11 +27,16 @@ trap 'kill "$GAME" 2>/dev/null || true' EXIT
 WIN=""
 for _ in $(seq 1 300); do
   kill -0 "$GAME" 2>/dev/null || break
-  WIN="$(xdotool search --onlyvisible --name '^Brimhold$' 2>/dev/null | head -n1 || true)"
+  WIN="$( (xdotool search --pid "$GAME"; xdotool search --name '^Brimhold$') 2>/dev/null | head -n1 || true)"
   [ -n "$WIN" ] && break
   sleep 0.1
 done
-[ -n "$WIN" ] || { echo "no game window"; cat "$WORK/game.out"; exit 1; }
+if [ -z "$WIN" ]; then
+  echo "no game window on display $DISPLAY; windows there:"
+  xdotool search --name . getwindowname %@ 2>&1 | head -20 || true
+  cat "$WORK/game.out"
+  exit 1
+fi
 
 # Window position and size, then the letterboxed 9:19 frame inside it.
 eval "$(xdotool getwindowgeometry --shell "$WIN")"
