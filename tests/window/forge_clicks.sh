@@ -70,7 +70,12 @@ wait_log "Scene loaded: InGame" 1
 # Forge at once and quit right after the 1.5 s wait, before the fight pays its first kill
 # reward in stones (about 4 s of game time in), which would hide the spent stone in the wallet.
 sleep 0.3
-click_at "$FORGE_X" "$FORGE_Y"
+# A click that something else takes first (a first-start guide over the anvil) starts no forge:
+# click again until the bench says it is forging.
+for _ in $(seq 1 5); do
+  click_at "$FORGE_X" "$FORGE_Y"
+  for _ in $(seq 1 6); do log_has "\[ForgeHUD\] forging 1" && break 2; sleep 0.1; done
+done
 # The bench logs each paid forge; quit as soon as it is done (a loaded machine slows game time).
 wait_log "\[ForgeHUD\] forged 1 for 1 ForgeStone" 20
 kill -TERM "$GAME" # what closing the window does: the game saves and ends

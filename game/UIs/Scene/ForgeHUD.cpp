@@ -218,6 +218,7 @@ void ForgeHUD::TryForge(int amount) {
         return;
     }
     _isForging = true;
+    Engine::Log::Info("[ForgeHUD] forging " + std::to_string(amount));
     if (_forgeAnim) {
         _forgeAnim->SetTrigger("Forge");
         _forgeAnim->SetFloat("ForgeSpeed", 1.0f);
