@@ -8,6 +8,7 @@
 #include "EffectPainter.hpp"
 #include "EnemyPainter.hpp"
 #include "EquipmentPainter.hpp"
+#include "ForgePainter.hpp"
 #include "FramePainter.hpp"
 #include "HeroPainter.hpp"
 #include "HudPainter.hpp"
@@ -38,6 +39,7 @@ SpriteCatalog SpriteSet::Build(const std::vector<SpriteRef>& refs, std::ostream&
     UiKitPainter::Register(catalog);
     DropdownArrowPainter::Register(catalog);
     FramePainter::Register(catalog);
+    ForgePainter::Register(catalog);
     CurrencyPainter::Register(catalog);
     EquipmentPainter::RegisterSlotIcons(catalog);
     EquipmentPainter::RegisterDefaultItems(catalog);

@@ -1,12 +1,12 @@
 #include "UIs/Scene/InGameHUD.hpp"
-#include "UIs/Binder/EquipmentDispatcher.hpp"
-#include "UIs/Binder/GuideMissionDispatcher.hpp"
-#include "UIs/Binder/SkillDispatcher.hpp"
-#include "UIs/Binder/UnitDispatcher.hpp"
 #include "Common/Enums/ECurrencyType.hpp"
 #include "Core/@System/DungeonSystem.hpp"
 #include "Core/@System/MissionSystem.hpp"
 #include "Core/@System/RedDot/RedDotView.hpp"
+#include "UIs/Binder/EquipmentDispatcher.hpp"
+#include "UIs/Binder/GuideMissionDispatcher.hpp"
+#include "UIs/Binder/SkillDispatcher.hpp"
+#include "UIs/Binder/UnitDispatcher.hpp"
 #include "UIs/Element/CombatPower.hpp"
 #include "UIs/Element/CurrencyBox.hpp"
 #include "UIs/Element/CurrencyIcon.hpp"
@@ -16,6 +16,7 @@
 #include "UIs/Module/Tabs.hpp"
 #include "UIs/Module/UIButton.hpp"
 #include "UIs/Module/UIKit.hpp"
+#include "UIs/Scene/ForgeHUD.hpp"
 #include "UIs/Scene/HudButton.hpp"
 #include "UIs/Scene/StageHUD.hpp"
 #include "scene/Node.hpp"
@@ -160,13 +161,11 @@ InGameHUD::Built InGameHUD::Build(Engine::Node& canvas) {
     Built built;
     const TopBar top = BuildTopBar(canvas);
     built.stage = &StageHUD::Build(canvas, top.menu, top.profile);
-    Engine::UiBuilder ui(canvas);
-    for (const Band& band : OpenBands)
-        ui.Empty(band.name, BandRect(band.left, band.top, band.right, band.bottom));
     GuideMissionDispatcher::Build(canvas);
     EquipmentDispatcher::BuildColumns(canvas);
     SkillDispatcher::BuildRow(canvas);
     UnitDispatcher::BuildRow(canvas);
+    ForgeHUD::Build(canvas);
     built.tabs = &BuildTabs(canvas);
     return built;
 }

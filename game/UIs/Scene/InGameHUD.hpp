@@ -19,9 +19,11 @@ public:
         const char* name;
         float left, top, right, bottom; // reference pixels, y from the screen's top
     };
-    // The bands other parts fill in; each is an empty named node until its part is wired.
-    static constexpr Band OpenBands[] = {
-        {"ForgeHUD", 170, 1450, 910, 1970},
+    // Where the other HUD parts lie (each builds its own node of that name).
+    static constexpr Band PartBands[] = {
+        {"GuideMission", 20, 1336, 1060, 1444}, {"EquipmentLeft", 0, 1450, 170, 1970},
+        {"ForgeHUD", 170, 1450, 910, 1970},     {"EquipmentRight", 910, 1450, 1080, 1970},
+        {"SkillSlots", 0, 1975, 600, 2085},     {"UnitSlots", 600, 1975, 1080, 2085},
     };
     static constexpr float TopBarHeight = 130.0f;
     static constexpr float TabsHeight = 190.0f;

@@ -59,7 +59,7 @@ struct StageHudTest : UiTest::UiWorld {
 
 TEST_F(StageHudTest, TheBandsLieWhereTheLayoutPutsThemForTheOtherParts) {
     BuildHud();
-    for (const InGameHUD::Band& band : InGameHUD::OpenBands) {
+    for (const InGameHUD::Band& band : InGameHUD::PartBands) {
         SCOPED_TRACE(band.name);
         Engine::Node& node = At(std::string("Canvas/") + band.name);
         const Engine::Rect rect = Engine::RectTransform::FrameOf(node).rect;
