@@ -361,11 +361,11 @@ TEST(CardsScenario, EquippingFromTheInfoScreenFillsTheFirstFreeUnlockedSlot) {
     auto result = game.Run("wait-real 0.3\ntap " + root + "BTN_Equip\nwait-real 0.3\n");
     ASSERT_TRUE(result.ok) << result.error;
     EXPECT_EQ(loadout.Skills(), full);
-    const auto toasts = SystemRegistry::Get<UISystem>().Toasts();
-    ASSERT_EQ(toasts.size(), 1u);
-    auto* toast = dynamic_cast<UI::ToastBase*>(toasts[0]);
-    ASSERT_NE(toast, nullptr);
-    EXPECT_EQ(toast->Label()->LKey(), "lkey_equip_failed");
+    // The forge bench's combat-power toasts for the slotting above may still show; one text toast says why.
+    std::vector<std::string> texts;
+    for (UI::UIToast* shown : SystemRegistry::Get<UISystem>().Toasts())
+        if (auto* toast = dynamic_cast<UI::ToastBase*>(shown)) texts.push_back(toast->Label()->LKey());
+    EXPECT_EQ(texts, std::vector<std::string>{"lkey_equip_failed"});
     EXPECT_EQ(SystemRegistry::Get<UISystem>().GetTopPopup<UI::SkillInfoPopup>(), info);
     info->ClosePopupUI();
     ASSERT_TRUE(game.Run("wait-real 0.3\n").ok);

@@ -98,27 +98,6 @@ protected:
             n += dynamic_cast<UI::CombatPowerToast*>(toast) != nullptr;
         return n;
     }
-    // Bare screens under the real paths of the forge screens, so the bench's opening of them can
-    // be seen.
-    template <class Popup>
-    static void BareScreen(Engine::TemplateRegistry& registry) {
-        registry.Register(UISystem::PopupPath + std::string(Popup::TypeName),
-                          [](Engine::Node& parent) -> Engine::Node& {
-                              auto frame = UI::UIKit::Popup(parent, Popup::TypeName, {800, 900});
-                              auto& popup = frame.root->template AddComponent<Popup>();
-                              popup.SetPanel(frame.panel);
-                              popup.SetCover(frame.cover);
-                              return *frame.root;
-                          });
-    }
-    void RegisterForgeScreens() {
-        auto registry = std::make_shared<Engine::TemplateRegistry>();
-        UI::UITemplates::Register(*registry);
-        BareScreen<UI::EquipmentComparePopup>(*registry);
-        BareScreen<UI::AutoForgePopup>(*registry);
-        BareScreen<UI::ForgeUpgradePopup>(*registry);
-        Engine::TemplateRegistry::Install(registry, game.App().GetResources());
-    }
     template <class Popup>
     static bool TopIs() {
         return SystemRegistry::Get<UISystem>().GetTopPopup<Popup>() != nullptr;
@@ -240,7 +219,6 @@ TEST_F(ForgeHudScenario, AutoForgeMakesWhatTheStonesAllowAndResolvesAfterASecond
             game.App().GetScenes().LoadScene("InGame");
             Run("frames 3\n");
         }
-        RegisterForgeScreens();
         SetStones(3);
         const int before = forged;
         const int gold = Wallet().Get(ECurrencyType::Gold);
@@ -281,7 +259,6 @@ TEST_F(ForgeHudScenario, AutoForgeMakesWhatTheStonesAllowAndResolvesAfterASecond
 }
 
 TEST_F(ForgeHudScenario, ANewItemOpensTheCompareScreenUnlessAnotherScreenIsUp) {
-    RegisterForgeScreens();
     SetStones(2);
     Run(std::string("tap ") + ForgePath + "\nwait 1.6\n");
     EXPECT_EQ(OpenCompares(), 1);
@@ -432,7 +409,6 @@ TEST_F(ForgeHudScenario, PendingItemsShowInTheirSlotViewsBesideTheLog) {
 namespace {
 
 TEST_F(ForgeHudScenario, TheAutoButtonOpensItsScreenAndStopsAutoAndTheUpgradeButtonOpensItsOwn) {
-    RegisterForgeScreens();
     auto autoSprite = [this] {
         return game.Find("Canvas/ForgeHUD/BTN_Auto/IMG_Auto")->GetComponent<Engine::Image>()->GetSprite();
     };

@@ -43,6 +43,9 @@ std::filesystem::path ShotDir(const TestSupport::TempFolder& data) {
 
 void EnterInGame(GameSession& game) {
     auto result = game.Run("wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\n");
+    // These tests open the screens themselves, as the forge bench would; the bench would open
+    // its own compare screen for every item the tests put among the pending ones.
+    if (Engine::Node* bench = game.Find("Canvas/ForgeHUD")) bench->Destroy();
     ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
 }
 
