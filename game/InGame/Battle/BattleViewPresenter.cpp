@@ -8,8 +8,10 @@
 #include "InGame/Battle/CharacterView.hpp"
 #include "InGame/Battle/EnemyEntity.hpp"
 #include "InGame/Battle/HeroEntity.hpp"
+#include "InGame/Battle/LaserView.hpp"
 #include "InGame/Battle/MinionEntity.hpp"
 #include "InGame/Battle/ProjectileEntity.hpp"
+#include "InGame/Battle/ZoneView.hpp"
 #include "UIs/VFXs/VFX_Damage.hpp"
 #include "anim/SkeletonRenderer.hpp"
 #include "render/Sprite.hpp"
@@ -204,6 +206,8 @@ void BattleViewPresenter::TransientCleared() {
     }
     _texts.clear();
     while (!_dying.empty()) ReleaseView(_dying.back());
+    for (auto* zone : _placedZones) ReleaseZone(zone);
+    _placedZones.clear();
 }
 
 void BattleViewPresenter::TickTexts(float dt) {
@@ -246,6 +250,96 @@ void BattleViewPresenter::Tick(float dt) {
     }
     TickTexts(dt);
     TickEffects(dt);
+    TickSkillViews(dt);
+}
+
+ZoneView& BattleViewPresenter::TakeZone() {
+    if (!_idleZones.empty()) {
+        ZoneView* zone = _idleZones.back();
+        _idleZones.pop_back();
+        return *zone;
+    }
+    return GetNode().AddChild("ZoneView").AddComponent<ZoneView>();
+}
+
+void BattleViewPresenter::ReleaseZone(ZoneView* zone) {
+    zone->Stop();
+    _idleZones.push_back(zone);
+}
+
+void BattleViewPresenter::PlayZoneView(std::string_view viewTemplate, Engine::Vec2 position, float delay,
+                                       float duration, float radius) {
+    ZoneView& zone = TakeZone();
+    zone.Play(viewTemplate, position, delay, duration, radius, false, ViewSeed());
+    _placedZones.push_back(&zone);
+}
+
+void BattleViewPresenter::ZoneViewSpawned(int view, std::string_view viewTemplate, Engine::Vec2 center,
+                                          float radius) {
+    if (auto it = _lastingZones.find(view); it != _lastingZones.end()) ReleaseZone(it->second);
+    ZoneView& zone = TakeZone();
+    zone.Play(viewTemplate, center, 0.0f, 0.0f, radius, true, ViewSeed());
+    _lastingZones[view] = &zone;
+}
+
+void BattleViewPresenter::ZoneViewMoved(int view, Engine::Vec2 center) {
+    if (auto it = _lastingZones.find(view); it != _lastingZones.end()) it->second->Move(center);
+}
+
+void BattleViewPresenter::LaserViewSpawned(int view, std::string_view viewTemplate, Engine::Vec2 origin,
+                                           float rotationDeg, float length, float thickness) {
+    LaserView* laser;
+    if (auto it = _lasers.find(view); it != _lasers.end()) {
+        laser = it->second;
+    } else if (!_idleLasers.empty()) {
+        laser = _idleLasers.back();
+        _idleLasers.pop_back();
+    } else {
+        laser = &GetNode().AddChild("LaserView").AddComponent<LaserView>();
+    }
+    laser->Play(viewTemplate, origin, rotationDeg, length, thickness, ViewSeed());
+    _lasers[view] = laser;
+}
+
+void BattleViewPresenter::LaserViewUpdated(int view, Engine::Vec2 origin, float rotationDeg, float length,
+                                           float thickness, bool visible) {
+    if (auto it = _lasers.find(view); it != _lasers.end())
+        it->second->Set(origin, rotationDeg, length, thickness, visible);
+}
+
+void BattleViewPresenter::ViewReleased(int view) {
+    if (auto it = _lastingZones.find(view); it != _lastingZones.end()) {
+        ReleaseZone(it->second);
+        _lastingZones.erase(it);
+    }
+    if (auto it = _lasers.find(view); it != _lasers.end()) {
+        it->second->Stop();
+        _idleLasers.push_back(it->second);
+        _lasers.erase(it);
+    }
+}
+
+void BattleViewPresenter::TickSkillViews(float dt) {
+    std::erase_if(_placedZones, [this, dt](ZoneView* zone) {
+        const bool done = zone->Advance(dt);
+        const auto& look = zone->GetLook();
+        if (zone->JustLanded() && look.shakeDuration > 0.0f && SystemRegistry::Has<CameraSystem>())
+            SystemRegistry::Get<CameraSystem>().Shake(look.shakeDuration, look.shakeStrength);
+        if (done) ReleaseZone(zone);
+        return done;
+    });
+    for (auto& [id, zone] : _lastingZones) zone->Advance(dt);
+    for (auto& [id, laser] : _lasers) laser->Advance(dt);
+}
+
+const ZoneView* BattleViewPresenter::ZoneViewOf(int view) const {
+    auto it = _lastingZones.find(view);
+    return it == _lastingZones.end() ? nullptr : it->second;
+}
+
+const LaserView* BattleViewPresenter::LaserViewOf(int view) const {
+    auto it = _lasers.find(view);
+    return it == _lasers.end() ? nullptr : it->second;
 }
 
 std::size_t BattleViewPresenter::LiveCharacters() const {

@@ -18,6 +18,8 @@ namespace Brimhold {
 
 class BattleController;
 class CharacterView;
+class LaserView;
+class ZoneView;
 class IBattleTarget;
 struct HitContext;
 namespace VFX {
@@ -44,10 +46,24 @@ public:
     void PlayIntroAttack(EnemyEntity&) override {}
     void TransientCleared() override;
     void Tick(float dt) override;
+    void PlayZoneView(std::string_view viewTemplate, Engine::Vec2 position, float delay, float duration,
+                      float radius) override;
+    void ZoneViewSpawned(int view, std::string_view viewTemplate, Engine::Vec2 center, float radius) override;
+    void ZoneViewMoved(int view, Engine::Vec2 center) override;
+    void LaserViewSpawned(int view, std::string_view viewTemplate, Engine::Vec2 origin, float rotationDeg,
+                          float length, float thickness) override;
+    void LaserViewUpdated(int view, Engine::Vec2 origin, float rotationDeg, float length, float thickness,
+                          bool visible) override;
+    void ViewReleased(int view) override;
 
     void SetSeed(std::uint32_t seed) { _rng.seed(seed); }
     std::size_t LiveCharacters() const;
     std::size_t LiveTexts() const { return _texts.size(); }
+    // Zone views placed for a fall and a duration, and the lasting ones the battle world names.
+    const std::vector<ZoneView*>& PlacedZones() const { return _placedZones; }
+    const ZoneView* ZoneViewOf(int view) const;
+    const LaserView* LaserViewOf(int view) const;
+    std::size_t LiveSkillViews() const { return _placedZones.size() + _lastingZones.size() + _lasers.size(); }
     const std::vector<CharacterView*>& Dying() const { return _dying; }
 
 private:
@@ -65,6 +81,10 @@ private:
     std::function<const Engine::Skeleton*()> PoseOf(const void* owner);
     void TickTexts(float dt);
     void TickEffects(float dt);
+    ZoneView& TakeZone();
+    void ReleaseZone(ZoneView* zone);
+    void TickSkillViews(float dt);
+    std::uint32_t ViewSeed() { return static_cast<std::uint32_t>(_rng()); }
 
     std::mt19937 _rng{0x5eed};
     CharacterView* _hero = nullptr;
@@ -78,6 +98,11 @@ private:
     std::unordered_map<ProjectileEntity*, Engine::Node*> _projectiles;
     std::vector<Effect> _effects;
     std::vector<Engine::Node*> _idleSprites;
+    std::vector<ZoneView*> _placedZones;
+    std::unordered_map<int, ZoneView*> _lastingZones;
+    std::vector<ZoneView*> _idleZones;
+    std::unordered_map<int, LaserView*> _lasers;
+    std::vector<LaserView*> _idleLasers;
 };
 
 } // namespace Brimhold
