@@ -20,7 +20,7 @@ class ZoneView : public Engine::Component {
 public:
     static constexpr float FadeOut = 0.25f;
     static constexpr float TelegraphAlpha = 0.3f;
-    static constexpr float LandedAlpha = 0.85f;
+    static constexpr float LandedAlpha = 0.7f;
     // Radius of the decal sprite at scale 1 (256 px at 100 px per unit).
     static constexpr float DecalRadius = 1.28f;
     static constexpr int GroundLayer = -10;
