@@ -8,6 +8,7 @@
 #include "InGame/Battle/CharacterView.hpp"
 #include "InGame/Battle/EnemyEntity.hpp"
 #include "InGame/Battle/HeroEntity.hpp"
+#include "InGame/Battle/HeroOutfitView.hpp"
 #include "InGame/Battle/LaserView.hpp"
 #include "InGame/Battle/MinionEntity.hpp"
 #include "InGame/Battle/ProjectileEntity.hpp"
@@ -84,6 +85,8 @@ void BattleViewPresenter::HeroSpawned(HeroEntity& hero) {
     hero.OnHpChanged.Subscribe([view](float hp) { view->SetHp(hp); });
     hero.OnMaxHpChanged.Subscribe([view, &hero] { view->SetMaxHp(hero.MaxHp(), hero.Hp()); });
     hero.OnSpawned.Subscribe([view, &hero] { view->SetMaxHp(hero.MaxHp(), hero.Hp()); });
+    if (!_outfit) _outfit = &GetNode().AddChild("HeroOutfit").AddComponent<HeroOutfitView>();
+    _outfit->Bind(hero, view->Skin());
 }
 
 void BattleViewPresenter::UnitSpawned(MinionEntity& unit) {
@@ -233,6 +236,7 @@ void BattleViewPresenter::TickEffects(float dt) {
 
 void BattleViewPresenter::Tick(float dt) {
     if (_hero) _hero->Tick(dt);
+    if (_hero && _outfit) _outfit->Tick(dt, CharacterView::SortingOrder(_hero->GetNode().Position().y));
     for (auto& [unit, view] : _units) view->Tick(dt);
     for (auto& [enemy, view] : _enemies) view->Tick(dt);
     for (std::size_t i = 0; i < _dying.size();) {
@@ -346,4 +350,10 @@ std::size_t BattleViewPresenter::LiveCharacters() const {
     return (_hero ? 1u : 0u) + _units.size() + _enemies.size() + _dying.size();
 }
 
+} // namespace Brimhold
+
+namespace Brimhold {
+const Engine::SkeletonRenderer* BattleViewPresenter::HeroSkin() const {
+    return _hero ? &_hero->Skin() : nullptr;
+}
 } // namespace Brimhold

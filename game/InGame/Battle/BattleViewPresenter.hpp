@@ -12,12 +12,14 @@
 namespace Engine {
 class Node;
 class Skeleton;
+class SkeletonRenderer;
 } // namespace Engine
 
 namespace Brimhold {
 
 class BattleController;
 class CharacterView;
+class HeroOutfitView;
 class LaserView;
 class ZoneView;
 class IBattleTarget;
@@ -65,6 +67,8 @@ public:
     const LaserView* LaserViewOf(int view) const;
     std::size_t LiveSkillViews() const { return _placedZones.size() + _lastingZones.size() + _lasers.size(); }
     const std::vector<CharacterView*>& Dying() const { return _dying; }
+    const HeroOutfitView* Outfit() const { return _outfit; }
+    const Engine::SkeletonRenderer* HeroSkin() const;
 
 private:
     struct Effect {
@@ -88,6 +92,7 @@ private:
 
     std::mt19937 _rng{0x5eed};
     CharacterView* _hero = nullptr;
+    HeroOutfitView* _outfit = nullptr;
     const HeroEntity* _heroEntity = nullptr;
     std::vector<std::pair<MinionEntity*, CharacterView*>> _units;
     std::unordered_map<EnemyEntity*, CharacterView*> _enemies;
