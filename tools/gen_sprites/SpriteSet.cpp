@@ -2,7 +2,7 @@
 
 #include "BackgroundPainter.hpp"
 #include "BurstPainter.hpp"
-#include "SkillViewPainter.hpp"
+#include "BattleViewPainter.hpp"
 #include "CurrencyPainter.hpp"
 #include "EffectPainter.hpp"
 #include "EnemyPainter.hpp"
@@ -44,7 +44,7 @@ SpriteCatalog SpriteSet::Build(const std::vector<SpriteRef>& refs, std::ostream&
     SkillIconPainter::Register(catalog);
     EffectPainter::Register(catalog);
     BurstPainter::Register(catalog);
-    SkillViewPainter::Register(catalog);
+    BattleViewPainter::Register(catalog);
     BackgroundPainter::Register(catalog);
     TableSprites::Summary summary = TableSprites::Resolve(catalog, refs, warnings);
     SpriteMetaRules::Apply(catalog);

@@ -2,6 +2,7 @@
 #include "Core/@System/CameraSystem.hpp"
 #include "Core/@System/ResourceSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
+#include "Core/Table/Data/EnemyData.hpp"
 #include "Core/Table/Data/ProjectileData.hpp"
 #include "InGame/Battle/BattleController.hpp"
 #include "InGame/Battle/BattleRig.hpp"
@@ -50,6 +51,7 @@ CharacterView& BattleViewPresenter::TakeView(std::function<const Engine::Skeleto
         view = &node.AddComponent<CharacterView>();
     }
     view->GetNode().SetActive(true);
+    view->SetSeed(static_cast<std::uint32_t>(_rng()));
     view->Bind(std::move(pose), std::move(position), maxHp, bar);
     return *view;
 }
@@ -103,8 +105,27 @@ void BattleViewPresenter::EnemySpawned(EnemyEntity& enemy) {
     CharacterView& view = TakeView(
         PoseOf(&enemy), [&enemy] { return enemy.Position(); }, enemy.MaxHp(), true);
     _enemies[&enemy] = &view;
+    DressTier(view, enemy.Data().Data().Type());
     WatchHits(enemy, view);
     enemy.OnHpChanged.Subscribe([v = &view](float hp) { v->SetHp(hp); });
+}
+
+void BattleViewPresenter::DressTier(CharacterView& view, Enums::EEnemyType type) {
+    auto& resources = SystemRegistry::Get<ResourceSystem>();
+    switch (type) {
+    case Enums::EEnemyType::elite:
+        view.SetBarScale(EliteBarScale);
+        view.SetBadge(resources.Load<Engine::Sprite>("Sprites/InGame/Badge_Elite"));
+        break;
+    case Enums::EEnemyType::boss:
+        view.SetBarScale(BossBarScale);
+        view.SetBadge(resources.Load<Engine::Sprite>("Sprites/InGame/Badge_Boss"));
+        break;
+    default:
+        view.SetBarScale(1.0f);
+        view.SetBadge(nullptr);
+        break;
+    }
 }
 
 void BattleViewPresenter::EnemyDespawned(EnemyEntity& enemy) {
@@ -353,6 +374,11 @@ std::size_t BattleViewPresenter::LiveCharacters() const {
 } // namespace Brimhold
 
 namespace Brimhold {
+const CharacterView* BattleViewPresenter::ViewOf(EnemyEntity& enemy) const {
+    auto it = _enemies.find(&enemy);
+    return it == _enemies.end() ? nullptr : it->second;
+}
+
 const Engine::SkeletonRenderer* BattleViewPresenter::HeroSkin() const {
     return _hero ? &_hero->Skin() : nullptr;
 }

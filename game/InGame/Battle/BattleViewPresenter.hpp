@@ -1,4 +1,5 @@
 #pragma once
+#include "Common/Enums/EEnemyType.hpp"
 #include "InGame/Battle/IBattlePresenter.hpp"
 #include "core/Event.hpp"
 #include "scene/Component.hpp"
@@ -34,6 +35,8 @@ class VFX_Damage;
 class BattleViewPresenter : public Engine::Component, public IBattlePresenter {
 public:
     static constexpr float EffectDuration = 0.4f;
+    static constexpr float EliteBarScale = 1.5f;
+    static constexpr float BossBarScale = 2.0f;
 
     void HeroSpawned(HeroEntity& hero) override;
     void UnitSpawned(MinionEntity& unit) override;
@@ -68,6 +71,7 @@ public:
     std::size_t LiveSkillViews() const { return _placedZones.size() + _lastingZones.size() + _lasers.size(); }
     const std::vector<CharacterView*>& Dying() const { return _dying; }
     const HeroOutfitView* Outfit() const { return _outfit; }
+    const CharacterView* ViewOf(EnemyEntity& enemy) const;
     const Engine::SkeletonRenderer* HeroSkin() const;
 
 private:
@@ -78,6 +82,7 @@ private:
     CharacterView& TakeView(std::function<const Engine::Skeleton*()> pose,
                             std::function<Engine::Vec2()> position, float maxHp, bool bar);
     void ReleaseView(CharacterView* view);
+    static void DressTier(CharacterView& view, Enums::EEnemyType type);
     void WatchHits(IBattleTarget& target, CharacterView& view);
     void SpawnText(const HitContext& hit, Engine::Vec2 at);
     Engine::Node& TakeSprite(const std::string& path, int order, Engine::Vec2 position);

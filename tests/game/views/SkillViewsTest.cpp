@@ -1,5 +1,8 @@
+#include "Core/@System/ResourceSystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
 #include "Core/Table/Data/EntitySkillData.hpp"
 #include "InGame/Battle/BattleViewPresenter.hpp"
+#include "InGame/Battle/CharacterView.hpp"
 #include "InGame/Battle/LaserView.hpp"
 #include "InGame/Battle/SkillFactory.hpp"
 #include "InGame/Battle/Skills/SkillBase.hpp"
@@ -9,6 +12,7 @@
 #include "game/battle/BattleFixture.hpp"
 #include "render/LineRenderer.hpp"
 #include "render/ParticleEmitter.hpp"
+#include "render/Sprite.hpp"
 #include "render/SpriteRenderer.hpp"
 #include "scene/Node.hpp"
 #include <algorithm>
@@ -190,4 +194,53 @@ TEST(SkillViews, ABeamRunsAlongItsRotationAndAReleasedIdIsForgotten) {
     EXPECT_FALSE(laser->GetNode().ActiveSelf());
     v.views.LaserViewUpdated(7, {1, 1}, 0.0f, 3.0f, 0.1f, true); // late news of a released beam
     EXPECT_FALSE(laser->GetNode().ActiveSelf());
+}
+
+TEST(EnemyDress, EliteAndBossBarsAreWiderAndWearTheirBadge) {
+    Viewed v;
+    const struct {
+        int enemy;
+        float barScale;
+        const char* badge;
+    } cases[] = {{Normal, 1.0f, nullptr},
+                 {Elite, BattleViewPresenter::EliteBarScale, "Sprites/InGame/Badge_Elite"},
+                 {Boss, BattleViewPresenter::BossBarScale, "Sprites/InGame/Badge_Boss"},
+                 {Normal, 1.0f, nullptr}}; // a pooled view drops the dress of its last enemy
+    for (const auto& c : cases) {
+        EnemyEntity& e = v.battle.Spawn(c.enemy, {0, 4});
+        v.views.EnemySpawned(e);
+        const CharacterView* view = v.views.ViewOf(e);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->BarScale(), c.barScale) << c.enemy;
+        if (c.badge)
+            EXPECT_EQ(view->Badge(), SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(c.badge));
+        else
+            EXPECT_EQ(view->Badge(), nullptr);
+        v.views.EnemyDespawned(e);
+    }
+}
+
+TEST(EnemyDress, TheBarShakesOnEveryHitThatTakesHpWithinItsStrength) {
+    Engine::Node root("Root");
+    auto& view = root.AddChild("View").AddComponent<CharacterView>();
+    view.Bind(nullptr, nullptr, 100.0f, true);
+    view.SetHp(100.0f);
+    EXPECT_EQ(view.BarShake(), (Engine::Vec2{})); // no damage, no shake
+    float most = 0.0f;
+    for (int hit = 0; hit < 3; ++hit) {
+        view.SetHp(80.0f - 20.0f * static_cast<float>(hit));
+        for (int i = 0; i < 12; ++i) { // 0.1875 s of the 0.2 s shake
+            view.Tick(1.0f / 64.0f);
+            const float length = view.BarShake().Length();
+            EXPECT_LE(length, CharacterView::ShakeStrength + 1e-4f);
+            most = std::max(most, length);
+        }
+    }
+    EXPECT_GT(most, CharacterView::ShakeStrength * 0.25f);
+    view.Tick(1.0f / 64.0f);
+    EXPECT_EQ(view.BarShake(), (Engine::Vec2{})); // over after 0.2 s
+    view.SetHp(90.0f);                            // healing does not shake
+    view.Tick(1.0f / 64.0f);
+    EXPECT_EQ(view.BarShake(), (Engine::Vec2{}));
+    root.Destroy();
 }

@@ -1,4 +1,4 @@
-#include "SkillViewPainter.hpp"
+#include "BattleViewPainter.hpp"
 #include "Canvas.hpp"
 #include "Paint.hpp"
 #include "Palette.hpp"
@@ -91,9 +91,22 @@ void PaintDecal(Canvas& c, const Decal& d) {
     c.Stroke(Shape::Circle(Centre, Radius - 10), 6, d.color.WithAlpha(0.95f));
     c.Stroke(Shape::Circle(Centre, Radius - 26), 2, Palette::White.WithAlpha(0.5f));
 }
+// A shield badge in the tier's ring colour: one star for elites, a crown for bosses.
+void PaintBadge(Canvas& c, Color color, bool crown) {
+    const Vec2 mid{32, 32};
+    const Shape shield = Shape::Circle(mid, 27);
+    c.Fill(shield, Paint::Radial({26, 24}, 34, color.WithAlpha(1.0f), Palette::Ink));
+    c.Stroke(shield, 4, Palette::GoldLight);
+    if (crown) {
+        c.Fill(Shape::Polygon({{16, 42}, {16, 22}, {24, 32}, {32, 18}, {40, 32}, {48, 22}, {48, 42}}),
+               Palette::Gold);
+    } else {
+        c.Fill(Shape::Star(mid, 5, 17, 7, 0.0f), Palette::GoldLight);
+    }
+}
 } // namespace
 
-void SkillViewPainter::Register(SpriteCatalog& catalog) {
+void BattleViewPainter::Register(SpriteCatalog& catalog) {
     static const std::array<Decal, 10> decals = {{
         {"DropDuck", Color::Hex(0xFFD64A), Motif::Cracks},
         {"DropRefrigerator", Color::Hex(0xC8E8FF), Motif::Cracks},
@@ -109,6 +122,9 @@ void SkillViewPainter::Register(SpriteCatalog& catalog) {
     for (const Decal& d : decals)
         catalog.Add(std::string("Sprites/VFXs/Zone_") + d.name, 256, 256,
                     [d](Canvas& c) { PaintDecal(c, d); });
+    catalog.Add("Sprites/InGame/Badge_Elite", 64, 64,
+                [](Canvas& c) { PaintBadge(c, Color::Hex(0x8E5BE0), false); });
+    catalog.Add("Sprites/InGame/Badge_Boss", 64, 64, [](Canvas& c) { PaintBadge(c, Palette::Blood, true); });
     catalog.Add("Sprites/VFXs/Mote", 32, 32, [](Canvas& c) {
         c.Fill(Shape::Circle({16, 16}, 14),
                Paint::Radial({16, 16}, 14, Palette::White, Palette::White.WithAlpha(0.0f)));
