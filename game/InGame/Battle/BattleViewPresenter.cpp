@@ -1,9 +1,15 @@
 #include "InGame/Battle/BattleViewPresenter.hpp"
+#include "Common/Enums/EEquipmentSlotType.hpp"
 #include "Core/@System/CameraSystem.hpp"
+#include "Core/@System/EquipmentSystem.hpp"
+#include "Core/@System/LoadoutSystem.hpp"
 #include "Core/@System/ResourceSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/Table/Data/EnemyData.hpp"
+#include "Core/Table/Data/EquipmentData.hpp"
 #include "Core/Table/Data/ProjectileData.hpp"
+#include "Core/Table/Scripts/TableSystem.hpp"
+#include "Core/Table/Tables/EquipmentTable.hpp"
 #include "InGame/Battle/BattleController.hpp"
 #include "InGame/Battle/BattleRig.hpp"
 #include "InGame/Battle/CharacterView.hpp"
@@ -14,6 +20,7 @@
 #include "InGame/Battle/MinionEntity.hpp"
 #include "InGame/Battle/ProjectileEntity.hpp"
 #include "InGame/Battle/ZoneView.hpp"
+#include "Models/RuntimeData/RuntimeEquipmentData.hpp"
 #include "UIs/VFXs/VFX_Damage.hpp"
 #include "anim/SkeletonRenderer.hpp"
 #include "render/Sprite.hpp"
@@ -142,6 +149,11 @@ void BattleViewPresenter::EnemyDespawned(EnemyEntity& enemy) {
 }
 
 Engine::Node& BattleViewPresenter::TakeSprite(const std::string& path, int order, Engine::Vec2 position) {
+    return TakeSprite(SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(path), order, position);
+}
+
+Engine::Node& BattleViewPresenter::TakeSprite(std::shared_ptr<Engine::Sprite> sprite, int order,
+                                              Engine::Vec2 position) {
     Engine::Node* node;
     if (!_idleSprites.empty()) {
         node = _idleSprites.back();
@@ -151,7 +163,7 @@ Engine::Node& BattleViewPresenter::TakeSprite(const std::string& path, int order
         node->AddComponent<Engine::SpriteRenderer>();
     }
     auto* renderer = node->GetComponent<Engine::SpriteRenderer>();
-    renderer->SetSprite(SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(path));
+    renderer->SetSprite(std::move(sprite));
     renderer->SetSortingLayer(EffectLayer);
     renderer->SetOrderInLayer(order);
     renderer->SetColor(Engine::Color::White());
@@ -168,10 +180,24 @@ void BattleViewPresenter::ReleaseSprite(Engine::Node* node) {
     _idleSprites.push_back(node);
 }
 
-void BattleViewPresenter::ProjectileSpawned(ProjectileEntity& projectile, std::string_view,
+// The hero's thrown weapon shows the item in the weapon slot; with the slot empty, the base
+// weapon's row (read from the table: asking the equipment system for it would add one).
+std::shared_ptr<Engine::Sprite> BattleViewPresenter::ThrownWeaponSprite() {
+    int instanceId = 0;
+    if (SystemRegistry::Get<LoadoutSystem>().TryGet(Enums::EEquipmentSlotType::Weapon, instanceId))
+        if (auto item = SystemRegistry::Get<EquipmentSystem>().Get(instanceId)) return item->Sprite();
+    const auto* table = SystemRegistry::Get<TableSystem>().GetTable<EquipmentTable>();
+    const EquipmentData* row = table ? table->GetData(EquipmentSystem::BaseWeaponId) : nullptr;
+    return row ? SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(row->Sprite()) : nullptr;
+}
+
+void BattleViewPresenter::ProjectileSpawned(ProjectileEntity& projectile, std::string_view viewTemplate,
                                             std::string_view) {
     if (!projectile.Data) return;
-    _projectiles[&projectile] = &TakeSprite(projectile.Data->SpriteImage(), 0, projectile.Position);
+    std::shared_ptr<Engine::Sprite> weapon;
+    if (viewTemplate.ends_with("/ThrowWeapon")) weapon = ThrownWeaponSprite();
+    _projectiles[&projectile] = weapon ? &TakeSprite(std::move(weapon), 0, projectile.Position)
+                                       : &TakeSprite(projectile.Data->SpriteImage(), 0, projectile.Position);
     projectile.OnRetired.Subscribe([this, p = &projectile] {
         if (auto it = _projectiles.find(p); it != _projectiles.end()) {
             ReleaseSprite(it->second);
@@ -377,6 +403,11 @@ namespace Brimhold {
 const CharacterView* BattleViewPresenter::ViewOf(EnemyEntity& enemy) const {
     auto it = _enemies.find(&enemy);
     return it == _enemies.end() ? nullptr : it->second;
+}
+
+const Engine::Node* BattleViewPresenter::ViewOf(ProjectileEntity& projectile) const {
+    auto it = _projectiles.find(&projectile);
+    return it == _projectiles.end() ? nullptr : it->second;
 }
 
 const Engine::SkeletonRenderer* BattleViewPresenter::HeroSkin() const {

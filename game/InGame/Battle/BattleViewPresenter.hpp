@@ -5,6 +5,7 @@
 #include "scene/Component.hpp"
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <random>
 #include <string>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 namespace Engine {
 class Node;
 class Skeleton;
+class Sprite;
 class SkeletonRenderer;
 } // namespace Engine
 
@@ -72,6 +74,7 @@ public:
     const std::vector<CharacterView*>& Dying() const { return _dying; }
     const HeroOutfitView* Outfit() const { return _outfit; }
     const CharacterView* ViewOf(EnemyEntity& enemy) const;
+    const Engine::Node* ViewOf(ProjectileEntity& projectile) const;
     const Engine::SkeletonRenderer* HeroSkin() const;
 
 private:
@@ -86,6 +89,8 @@ private:
     void WatchHits(IBattleTarget& target, CharacterView& view);
     void SpawnText(const HitContext& hit, Engine::Vec2 at);
     Engine::Node& TakeSprite(const std::string& path, int order, Engine::Vec2 position);
+    Engine::Node& TakeSprite(std::shared_ptr<Engine::Sprite> sprite, int order, Engine::Vec2 position);
+    static std::shared_ptr<Engine::Sprite> ThrownWeaponSprite();
     void ReleaseSprite(Engine::Node* node);
     std::function<const Engine::Skeleton*()> PoseOf(const void* owner);
     void TickTexts(float dt);

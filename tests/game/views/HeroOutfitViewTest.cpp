@@ -3,9 +3,12 @@
 #include "Core/@System/EquipmentSystem.hpp"
 #include "Core/@System/LoadoutSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
+#include "Core/Table/Data/ProjectileData.hpp"
 #include "InGame/Battle/BattleController.hpp"
 #include "InGame/Battle/BattleViewPresenter.hpp"
 #include "InGame/Battle/CharacterView.hpp"
+#include "InGame/Battle/ProjectileEntity.hpp"
+#include "InGame/Battle/ProjectileSystem.hpp"
 #include "Models/RuntimeData/RuntimeEquipmentData.hpp"
 #include "anim/SkeletonRenderer.hpp"
 #include "game/battle/BattleFixture.hpp"
@@ -82,4 +85,25 @@ TEST(HeroOutfit, FollowsTheLoadoutSitsOnItsBonesAndIsThrownWithEachBasicAttack) 
     }
     EXPECT_TRUE(thrown); // the hero fights: some throw fired
     EXPECT_TRUE(back);
+}
+
+// The hero's thrown weapon is drawn as the item in the weapon slot.
+TEST(HeroOutfit, TheThrownWeaponShowsTheEquippedItem) {
+    Field f;
+    auto& items = SystemRegistry::Get<EquipmentSystem>();
+    const int instance = items.Add(10102, 1, {});
+    SystemRegistry::Get<LoadoutSystem>().Equip(instance);
+    const auto expected = items.Get(instance)->Sprite();
+    ASSERT_NE(expected, nullptr);
+    int seen = 0;
+    for (int i = 0; i < 64 * 4; ++i) {
+        f.Run(1.0f / 64.0f);
+        for (ProjectileEntity* p : f.controller.Projectiles().Active()) {
+            const Engine::Node* node = f.views.ViewOf(*p);
+            if (!node || p->Data == nullptr || p->Data->Id() != 100) continue; // the hero's basic throw
+            EXPECT_EQ(node->GetComponent<Engine::SpriteRenderer>()->GetSprite(), expected);
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 0);
 }
