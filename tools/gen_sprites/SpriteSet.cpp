@@ -1,8 +1,8 @@
 #include "SpriteSet.hpp"
 
 #include "BackgroundPainter.hpp"
-#include "BurstPainter.hpp"
 #include "BattleViewPainter.hpp"
+#include "BurstPainter.hpp"
 #include "CurrencyPainter.hpp"
 #include "EffectPainter.hpp"
 #include "EnemyPainter.hpp"
