@@ -1,6 +1,9 @@
 #include "InGame/Battle/ZoneView.hpp"
 #include "Core/@System/ResourceSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
+#include "Core/Table/Data/ProjectileData.hpp"
+#include "Core/Table/Scripts/TableSystem.hpp"
+#include "Core/Table/Tables/ProjectileTable.hpp"
 #include "render/ParticleEmitter.hpp"
 #include "render/Sprite.hpp"
 #include "render/SpriteRenderer.hpp"
@@ -26,11 +29,11 @@ struct NamedLook {
 
 // The drops shake the camera as they land (a light duck, a heavy refrigerator).
 const std::array<NamedLook, 10> Looks = {{
-    {"DropDuck", {Engine::Color::Rgb255(255, 214, 74), 0.0f, 22, 0.0f, 0.3f, 0.3f, 0.0f}},
-    {"DropRefrigerator", {Engine::Color::Rgb255(200, 232, 255), 0.0f, 28, 0.0f, 0.4f, 0.5f, 0.0f}},
+    {"DropDuck", {Engine::Color::Rgb255(255, 214, 74), 0.0f, 22, 0.0f, 0.3f, 0.3f, 0.0f, true}},
+    {"DropRefrigerator", {Engine::Color::Rgb255(200, 232, 255), 0.0f, 28, 0.0f, 0.4f, 0.5f, 0.0f, true}},
     {"TomatoRain", {Engine::Color::Rgb255(226, 52, 46), 14.0f, 10, 2.5f, 0.0f, 0.0f, 0.0f}},
-    {"Durian", {Engine::Color::Rgb255(176, 206, 58), 0.0f, 24, 0.0f, 0.0f, 0.0f, 0.0f}},
-    {"Watermelon", {Engine::Color::Rgb255(84, 190, 82), 6.0f, 18, 0.0f, 0.0f, 0.0f, 0.0f}},
+    {"Durian", {Engine::Color::Rgb255(176, 206, 58), 0.0f, 24, 0.0f, 0.0f, 0.0f, 0.0f, true}},
+    {"Watermelon", {Engine::Color::Rgb255(84, 190, 82), 6.0f, 18, 0.0f, 0.0f, 0.0f, 0.0f, true}},
     {"DirtyPot", {Engine::Color::Rgb255(139, 224, 78), 10.0f, 12, 0.0f, 0.0f, 0.0f, 0.0f}},
     {"MincingBlade", {Engine::Color::Rgb255(220, 227, 236), 16.0f, 14, 0.0f, 0.0f, 0.0f, 240.0f}},
     {"Naruto", {Engine::Color::Rgb255(255, 160, 200), 8.0f, 8, 0.0f, 0.0f, 0.0f, -180.0f}},
@@ -50,6 +53,14 @@ std::string ZoneView::DecalPath(std::string_view viewTemplate) {
     return "Sprites/VFXs/Zone_" + std::string(NameOf(viewTemplate));
 }
 
+std::string ZoneView::FallingPicturePath(std::string_view viewTemplate) {
+    const auto* table = SystemRegistry::Get<TableSystem>().GetTable<ProjectileTable>();
+    if (!table) return {};
+    for (const auto& row : table->DataList())
+        if (row && row->ProjectilePrefab() == viewTemplate) return row->SpriteImage();
+    return {};
+}
+
 void ZoneView::Awake() {
     _decal = GetNode().GetComponent<Engine::SpriteRenderer>();
     if (!_decal) _decal = &GetNode().AddComponent<Engine::SpriteRenderer>();
@@ -58,6 +69,8 @@ void ZoneView::Awake() {
     _particles = &motes.AddComponent<Engine::ParticleEmitter>();
     _particles->SetSortingLayer(ParticleLayer);
     _particles->SetEmitting(false);
+    _falling = &GetNode().AddChild("Falling").AddComponent<Engine::SpriteRenderer>();
+    _falling->SetSortingLayer(ParticleLayer);
 }
 
 void ZoneView::Play(std::string_view viewTemplate, Engine::Vec2 at, float delay, float duration, float radius,
@@ -93,6 +106,9 @@ void ZoneView::Play(std::string_view viewTemplate, Engine::Vec2 at, float delay,
     _particles->SetSeed(seed ^ 0x9e3779b9u);
     _particles->Clear();
     _particles->SetSprite(SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>("Sprites/VFXs/Mote"));
+    const std::string falling = _look.falls ? FallingPicturePath(viewTemplate) : std::string();
+    _falling->SetSprite(
+        falling.empty() ? nullptr : SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(falling));
     GetNode().SetPosition(at);
     GetNode().SetLocalRotation(0.0f);
     GetNode().SetActive(true);
@@ -159,7 +175,21 @@ bool ZoneView::Advance(float dt) {
     const float scale = DecalScale();
     GetNode().SetLocalScale({scale, scale});
     _decal->SetColor({1.0f, 1.0f, 1.0f, DecalAlpha()});
+    PlaceFalling();
     return !_lasting && _elapsed >= _delay + _duration + FadeOut;
+}
+
+// Falls with gravity's ease-in from above onto the spot, upright and at its own size.
+void ZoneView::PlaceFalling() {
+    const bool falling = !_landed && _delay > 0.0f && _falling->GetSprite();
+    _falling->SetEnabled(falling);
+    if (!falling) return;
+    const float t = std::clamp(_elapsed / _delay, 0.0f, 1.0f);
+    Engine::Node& node = _falling->GetNode();
+    node.SetPosition(GetNode().Position() + Engine::Vec2{0.0f, FallHeight * (1.0f - t * t)});
+    node.SetLocalRotation(0.0f);
+    const float undo = 1.0f / DecalScale();
+    node.SetLocalScale({undo, undo});
 }
 
 void ZoneView::Stop() {

@@ -34,11 +34,15 @@ public:
         float shakeDuration = 0.0f;
         float shakeStrength = 0.0f;
         float spinDegPerSec = 0.0f;
+        bool falls = false; // the skill's own picture falls onto the spot during the delay
     };
+    static constexpr float FallHeight = 4.0f;
     // The look of a view template ("Prefabs/Projectile/<Name>"), by its last path part.
     static Look LookOf(std::string_view viewTemplate);
     // "Prefabs/Projectile/DropDuck" -> "Sprites/VFXs/Zone_DropDuck".
     static std::string DecalPath(std::string_view viewTemplate);
+    // The picture of the projectile row whose view this is (empty when no row names it).
+    static std::string FallingPicturePath(std::string_view viewTemplate);
 
     void Awake() override;
     // lasting: the zone's end is told by the battle world (ViewReleased), not by the duration.
@@ -57,13 +61,16 @@ public:
     float DecalAlpha() const;
     float DecalScale() const;
     Engine::SpriteRenderer& Decal() const { return *_decal; }
+    Engine::SpriteRenderer& Falling() const { return *_falling; }
     Engine::ParticleEmitter& Particles() const { return *_particles; }
 
 private:
     void Land();
     void Sprinkle(int count, float height);
+    void PlaceFalling();
 
     Engine::SpriteRenderer* _decal = nullptr;
+    Engine::SpriteRenderer* _falling = nullptr;
     Engine::ParticleEmitter* _particles = nullptr;
     std::mt19937 _rng{0x20e5};
     float _pending = 0.0f;

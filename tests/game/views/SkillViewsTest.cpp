@@ -138,9 +138,21 @@ TEST(SkillViews, ADropGathersLandsOnItsDelayAndLeavesAfterItsDuration) {
     EXPECT_FALSE(zone->Landed());
     EXPECT_NEAR(zone->DecalAlpha(), ZoneView::TelegraphAlpha * 0.5f, 1e-6f);
     EXPECT_GT(zone->DecalScale(), 2.0f / ZoneView::DecalRadius); // the mark closes in while it falls
+    // The duck itself falls from above onto the spot while the mark closes in.
+    EXPECT_EQ(zone->Falling().GetSprite(),
+              SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>("Sprites/Projectile/Skill/2002"));
+    EXPECT_TRUE(zone->Falling().Enabled());
+    float lastHeight = zone->Falling().GetNode().Position().y - 2.0f;
+    EXPECT_FLOAT_EQ(lastHeight, ZoneView::FallHeight);
     float landedAt = -1.0f, goneAt = -1.0f;
     for (int i = 1; i <= 24 && goneAt < 0.0f; ++i) {
         v.views.Tick(0.25f);
+        if (!zone->Landed()) {
+            const float height = zone->Falling().GetNode().Position().y - 2.0f;
+            EXPECT_LT(height, lastHeight);
+            lastHeight = height;
+        }
+        EXPECT_EQ(zone->Falling().Enabled(), !zone->Landed());
         if (landedAt < 0.0f && zone->JustLanded()) landedAt = 0.25f * i;
         if (v.views.PlacedZones().empty()) goneAt = 0.25f * i;
         if (0.25f * i == 4.0f) {
