@@ -8,6 +8,7 @@
 #include "InGame/Battle/ZoneView.hpp"
 #include "anim/Skeleton.hpp"
 #include "anim/SkeletonRenderer.hpp"
+#include "render/SpriteRenderer.hpp"
 #include "scene/Node.hpp"
 #include "support/GameSession.hpp"
 #include "support/TempFolder.hpp"
@@ -106,26 +107,32 @@ TEST(BattleViewsScenario, EveryHitTextKindShowsOverItsEnemy) {
     f.Shot("views_hit_texts.png", "frames 12");
 }
 
-// Every zone decal and every beam kind at once, landed and lit.
+// Every zone decal and every beam kind at once: drops halfway down, the rest landed, beams lit.
 TEST(BattleViewsScenario, EveryZoneAndBeamKindIsShown) {
     Field f;
     ASSERT_NE(f.views, nullptr);
-    const char* zones[] = {"DropDuck", "DropRefrigerator", "TomatoRain", "Durian",      "Watermelon",
-                           "DirtyPot", "MincingBlade",     "Naruto",     "BlenderFoam", "Snow"};
+    const char* zones[] = {"DropDuck", "DropRefrigerator", "Durian", "Watermelon",  "TomatoRain",
+                           "DirtyPot", "MincingBlade",     "Naruto", "BlenderFoam", "Snow"};
     for (int i = 0; i < 10; ++i) {
         const float x = -3.0f + 2.0f * static_cast<float>(i % 4);
-        const float y = 6.5f - 2.4f * static_cast<float>(i / 4);
-        f.views->PlayZoneView(std::string("Prefabs/Projectile/") + zones[i], {x, y}, 0.25f, 30.0f, 0.9f);
+        const float y = 4.5f - 2.4f * static_cast<float>(i / 4);
+        // The first four are drops, caught halfway down; the others have landed.
+        f.views->PlayZoneView(std::string("Prefabs/Projectile/") + zones[i], {x, y}, i < 4 ? 2.0f : 0.25f,
+                              30.0f, 0.9f);
     }
     const char* beams[] = {"LaserView", "IronLaserView", "LineLaserView"};
     for (int i = 0; i < 3; ++i)
         f.views->LaserViewSpawned(900 + i, std::string("Prefabs/Projectile/") + beams[i],
-                                  {-3.5f, -0.2f - 0.9f * static_cast<float>(i)}, -90.0f, 7.0f,
+                                  {-3.5f, -3.0f - 0.9f * static_cast<float>(i)}, -90.0f, 7.0f,
                                   0.1f + 0.1f * static_cast<float>(i));
     f.Shot("views_zones_lasers.png", "wait 1");
-    std::size_t landed = 0;
-    for (const ZoneView* z : f.views->PlacedZones()) landed += z->Landed() && z->GetNode().ActiveSelf();
-    EXPECT_EQ(landed, 10u);
+    std::size_t landed = 0, falling = 0;
+    for (const ZoneView* z : f.views->PlacedZones()) {
+        landed += z->Landed() && z->GetNode().ActiveSelf();
+        falling += !z->Landed() && z->Falling().Enabled() && z->Falling().GetSprite();
+    }
+    EXPECT_EQ(landed, 6u);
+    EXPECT_EQ(falling, 4u);
     for (int i = 0; i < 3; ++i) {
         ASSERT_NE(f.views->LaserViewOf(900 + i), nullptr);
         EXPECT_TRUE(f.views->LaserViewOf(900 + i)->Visible());
