@@ -1,6 +1,6 @@
 // One battle step with N enemies (immortal and harmless: the hero's and the units' attacks and the
 // enemies' walk, attacks, queries and projectiles all run, nothing dies), the hero with its basic
-// attack and four units; beside it the raw physics work of the same bodies and queries, and a whole
+// attack and four units; the same step with the window's views attached; beside it the raw physics work of the same bodies and queries, and a whole
 // stage run headless in game seconds per wall second.
 //   build/bench/battle_step --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
 #include "Common/Enums/EUnlockType.hpp"
@@ -13,6 +13,7 @@
 #include "Core/@System/UnitSystem.hpp"
 #include "Core/@System/UnlockSystem.hpp"
 #include "InGame/Battle/BattleController.hpp"
+#include "InGame/Battle/BattleViewPresenter.hpp"
 #include "InGame/Battle/EnemyEntity.hpp"
 #include "InGame/Battle/HeroEntity.hpp"
 #include "InGame/Battle/IBattleLoop.hpp"
@@ -23,6 +24,7 @@
 #include "app/Application.hpp"
 #include "physics/PhysicsWorld.hpp"
 #include "platform/Log.hpp"
+#include "scene/Node.hpp"
 #include "support/CountingNew.hpp"
 #include <algorithm>
 #include <atomic>
@@ -136,6 +138,35 @@ void BM_BattleStep(benchmark::State& state) {
     ctx.reset();
 }
 BENCHMARK(BM_BattleStep)->Arg(10)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The same step with the window's views attached: every character view, hp bar, hit text, shot
+// sprite and effect follows the fight (their drawing is measured by bench/frame's render frame).
+void BM_BattleStepWithViews(benchmark::State& state) {
+    App();
+    const int n = static_cast<int>(state.range(0));
+    BenchLoop loop;
+    Engine::Node root("Battle");
+    auto& views = root.AddComponent<BattleViewPresenter>();
+    auto& ctx = root.AddComponent<BattleController>(&views);
+    ctx.Bind(loop, false);
+    SpawnRing(ctx, n);
+    for (int i = 0; i < 600; ++i) ctx.Frame(Step, Step);
+    std::vector<double> ms;
+    long long steps = 0;
+    const long long before = BenchSupport::Allocations();
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        ctx.Frame(Step, Step);
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        ++steps;
+    }
+    Report(state, ms, BenchSupport::Allocations() - before, steps);
+    state.counters["views"] = static_cast<double>(views.LiveCharacters());
+    state.counters["texts"] = static_cast<double>(views.LiveTexts());
+    root.Destroy();
+}
+BENCHMARK(BM_BattleStepWithViews)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 // The physics part of the same step: the same circles stepped once, one overlap query per
 // attacker at its range, and one segment query per flying projectile.

@@ -1,6 +1,7 @@
 #include "SpriteSet.hpp"
 
 #include "BackgroundPainter.hpp"
+#include "BattleViewPainter.hpp"
 #include "BurstPainter.hpp"
 #include "CurrencyPainter.hpp"
 #include "DungeonHudPainter.hpp"
@@ -49,6 +50,7 @@ SpriteCatalog SpriteSet::Build(const std::vector<SpriteRef>& refs, std::ostream&
     SkillIconPainter::Register(catalog);
     EffectPainter::Register(catalog);
     BurstPainter::Register(catalog);
+    BattleViewPainter::Register(catalog);
     BackgroundPainter::Register(catalog);
     DungeonHudPainter::Register(catalog);
     HudPainter::Register(catalog);

@@ -1,15 +1,26 @@
 #include "InGame/Battle/BattleViewPresenter.hpp"
+#include "Common/Enums/EEquipmentSlotType.hpp"
 #include "Core/@System/CameraSystem.hpp"
+#include "Core/@System/EquipmentSystem.hpp"
+#include "Core/@System/LoadoutSystem.hpp"
 #include "Core/@System/ResourceSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
+#include "Core/Table/Data/EnemyData.hpp"
+#include "Core/Table/Data/EquipmentData.hpp"
 #include "Core/Table/Data/ProjectileData.hpp"
+#include "Core/Table/Scripts/TableSystem.hpp"
+#include "Core/Table/Tables/EquipmentTable.hpp"
 #include "InGame/Battle/BattleController.hpp"
 #include "InGame/Battle/BattleRig.hpp"
 #include "InGame/Battle/CharacterView.hpp"
 #include "InGame/Battle/EnemyEntity.hpp"
 #include "InGame/Battle/HeroEntity.hpp"
+#include "InGame/Battle/HeroOutfitView.hpp"
+#include "InGame/Battle/LaserView.hpp"
 #include "InGame/Battle/MinionEntity.hpp"
 #include "InGame/Battle/ProjectileEntity.hpp"
+#include "InGame/Battle/ZoneView.hpp"
+#include "Models/RuntimeData/RuntimeEquipmentData.hpp"
 #include "UIs/VFXs/VFX_Damage.hpp"
 #include "anim/SkeletonRenderer.hpp"
 #include "render/Sprite.hpp"
@@ -47,6 +58,7 @@ CharacterView& BattleViewPresenter::TakeView(std::function<const Engine::Skeleto
         view = &node.AddComponent<CharacterView>();
     }
     view->GetNode().SetActive(true);
+    view->SetSeed(static_cast<std::uint32_t>(_rng()));
     view->Bind(std::move(pose), std::move(position), maxHp, bar);
     return *view;
 }
@@ -82,6 +94,8 @@ void BattleViewPresenter::HeroSpawned(HeroEntity& hero) {
     hero.OnHpChanged.Subscribe([view](float hp) { view->SetHp(hp); });
     hero.OnMaxHpChanged.Subscribe([view, &hero] { view->SetMaxHp(hero.MaxHp(), hero.Hp()); });
     hero.OnSpawned.Subscribe([view, &hero] { view->SetMaxHp(hero.MaxHp(), hero.Hp()); });
+    if (!_outfit) _outfit = &GetNode().AddChild("HeroOutfit").AddComponent<HeroOutfitView>();
+    _outfit->Bind(hero, view->Skin());
 }
 
 void BattleViewPresenter::UnitSpawned(MinionEntity& unit) {
@@ -98,8 +112,27 @@ void BattleViewPresenter::EnemySpawned(EnemyEntity& enemy) {
     CharacterView& view = TakeView(
         PoseOf(&enemy), [&enemy] { return enemy.Position(); }, enemy.MaxHp(), true);
     _enemies[&enemy] = &view;
+    DressTier(view, enemy.Data().Data().Type());
     WatchHits(enemy, view);
     enemy.OnHpChanged.Subscribe([v = &view](float hp) { v->SetHp(hp); });
+}
+
+void BattleViewPresenter::DressTier(CharacterView& view, Enums::EEnemyType type) {
+    auto& resources = SystemRegistry::Get<ResourceSystem>();
+    switch (type) {
+    case Enums::EEnemyType::elite:
+        view.SetBarScale(EliteBarScale);
+        view.SetBadge(resources.Load<Engine::Sprite>("Sprites/InGame/Badge_Elite"));
+        break;
+    case Enums::EEnemyType::boss:
+        view.SetBarScale(BossBarScale);
+        view.SetBadge(resources.Load<Engine::Sprite>("Sprites/InGame/Badge_Boss"));
+        break;
+    default:
+        view.SetBarScale(1.0f);
+        view.SetBadge(nullptr);
+        break;
+    }
 }
 
 void BattleViewPresenter::EnemyDespawned(EnemyEntity& enemy) {
@@ -116,6 +149,11 @@ void BattleViewPresenter::EnemyDespawned(EnemyEntity& enemy) {
 }
 
 Engine::Node& BattleViewPresenter::TakeSprite(const std::string& path, int order, Engine::Vec2 position) {
+    return TakeSprite(SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(path), order, position);
+}
+
+Engine::Node& BattleViewPresenter::TakeSprite(std::shared_ptr<Engine::Sprite> sprite, int order,
+                                              Engine::Vec2 position) {
     Engine::Node* node;
     if (!_idleSprites.empty()) {
         node = _idleSprites.back();
@@ -125,7 +163,7 @@ Engine::Node& BattleViewPresenter::TakeSprite(const std::string& path, int order
         node->AddComponent<Engine::SpriteRenderer>();
     }
     auto* renderer = node->GetComponent<Engine::SpriteRenderer>();
-    renderer->SetSprite(SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(path));
+    renderer->SetSprite(std::move(sprite));
     renderer->SetSortingLayer(EffectLayer);
     renderer->SetOrderInLayer(order);
     renderer->SetColor(Engine::Color::White());
@@ -142,10 +180,24 @@ void BattleViewPresenter::ReleaseSprite(Engine::Node* node) {
     _idleSprites.push_back(node);
 }
 
-void BattleViewPresenter::ProjectileSpawned(ProjectileEntity& projectile, std::string_view,
+// The hero's thrown weapon shows the item in the weapon slot; with the slot empty, the base
+// weapon's row (read from the table: asking the equipment system for it would add one).
+std::shared_ptr<Engine::Sprite> BattleViewPresenter::ThrownWeaponSprite() {
+    int instanceId = 0;
+    if (SystemRegistry::Get<LoadoutSystem>().TryGet(Enums::EEquipmentSlotType::Weapon, instanceId))
+        if (auto item = SystemRegistry::Get<EquipmentSystem>().Get(instanceId)) return item->Sprite();
+    const auto* table = SystemRegistry::Get<TableSystem>().GetTable<EquipmentTable>();
+    const EquipmentData* row = table ? table->GetData(EquipmentSystem::BaseWeaponId) : nullptr;
+    return row ? SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(row->Sprite()) : nullptr;
+}
+
+void BattleViewPresenter::ProjectileSpawned(ProjectileEntity& projectile, std::string_view viewTemplate,
                                             std::string_view) {
     if (!projectile.Data) return;
-    _projectiles[&projectile] = &TakeSprite(projectile.Data->SpriteImage(), 0, projectile.Position);
+    std::shared_ptr<Engine::Sprite> weapon;
+    if (viewTemplate.ends_with("/ThrowWeapon")) weapon = ThrownWeaponSprite();
+    _projectiles[&projectile] = weapon ? &TakeSprite(std::move(weapon), 0, projectile.Position)
+                                       : &TakeSprite(projectile.Data->SpriteImage(), 0, projectile.Position);
     projectile.OnRetired.Subscribe([this, p = &projectile] {
         if (auto it = _projectiles.find(p); it != _projectiles.end()) {
             ReleaseSprite(it->second);
@@ -204,6 +256,8 @@ void BattleViewPresenter::TransientCleared() {
     }
     _texts.clear();
     while (!_dying.empty()) ReleaseView(_dying.back());
+    for (auto* zone : _placedZones) ReleaseZone(zone);
+    _placedZones.clear();
 }
 
 void BattleViewPresenter::TickTexts(float dt) {
@@ -229,6 +283,7 @@ void BattleViewPresenter::TickEffects(float dt) {
 
 void BattleViewPresenter::Tick(float dt) {
     if (_hero) _hero->Tick(dt);
+    if (_hero && _outfit) _outfit->Tick(dt, CharacterView::SortingOrder(_hero->GetNode().Position().y));
     for (auto& [unit, view] : _units) view->Tick(dt);
     for (auto& [enemy, view] : _enemies) view->Tick(dt);
     for (std::size_t i = 0; i < _dying.size();) {
@@ -246,10 +301,116 @@ void BattleViewPresenter::Tick(float dt) {
     }
     TickTexts(dt);
     TickEffects(dt);
+    TickSkillViews(dt);
+}
+
+ZoneView& BattleViewPresenter::TakeZone() {
+    if (!_idleZones.empty()) {
+        ZoneView* zone = _idleZones.back();
+        _idleZones.pop_back();
+        return *zone;
+    }
+    return GetNode().AddChild("ZoneView").AddComponent<ZoneView>();
+}
+
+void BattleViewPresenter::ReleaseZone(ZoneView* zone) {
+    zone->Stop();
+    _idleZones.push_back(zone);
+}
+
+void BattleViewPresenter::PlayZoneView(std::string_view viewTemplate, Engine::Vec2 position, float delay,
+                                       float duration, float radius) {
+    ZoneView& zone = TakeZone();
+    zone.Play(viewTemplate, position, delay, duration, radius, false, ViewSeed());
+    _placedZones.push_back(&zone);
+}
+
+void BattleViewPresenter::ZoneViewSpawned(int view, std::string_view viewTemplate, Engine::Vec2 center,
+                                          float radius) {
+    if (auto it = _lastingZones.find(view); it != _lastingZones.end()) ReleaseZone(it->second);
+    ZoneView& zone = TakeZone();
+    zone.Play(viewTemplate, center, 0.0f, 0.0f, radius, true, ViewSeed());
+    _lastingZones[view] = &zone;
+}
+
+void BattleViewPresenter::ZoneViewMoved(int view, Engine::Vec2 center) {
+    if (auto it = _lastingZones.find(view); it != _lastingZones.end()) it->second->Move(center);
+}
+
+void BattleViewPresenter::LaserViewSpawned(int view, std::string_view viewTemplate, Engine::Vec2 origin,
+                                           float rotationDeg, float length, float thickness) {
+    LaserView* laser;
+    if (auto it = _lasers.find(view); it != _lasers.end()) {
+        laser = it->second;
+    } else if (!_idleLasers.empty()) {
+        laser = _idleLasers.back();
+        _idleLasers.pop_back();
+    } else {
+        laser = &GetNode().AddChild("LaserView").AddComponent<LaserView>();
+    }
+    laser->Play(viewTemplate, origin, rotationDeg, length, thickness, ViewSeed());
+    _lasers[view] = laser;
+}
+
+void BattleViewPresenter::LaserViewUpdated(int view, Engine::Vec2 origin, float rotationDeg, float length,
+                                           float thickness, bool visible) {
+    if (auto it = _lasers.find(view); it != _lasers.end())
+        it->second->Set(origin, rotationDeg, length, thickness, visible);
+}
+
+void BattleViewPresenter::ViewReleased(int view) {
+    if (auto it = _lastingZones.find(view); it != _lastingZones.end()) {
+        ReleaseZone(it->second);
+        _lastingZones.erase(it);
+    }
+    if (auto it = _lasers.find(view); it != _lasers.end()) {
+        it->second->Stop();
+        _idleLasers.push_back(it->second);
+        _lasers.erase(it);
+    }
+}
+
+void BattleViewPresenter::TickSkillViews(float dt) {
+    std::erase_if(_placedZones, [this, dt](ZoneView* zone) {
+        const bool done = zone->Advance(dt);
+        const auto& look = zone->GetLook();
+        if (zone->JustLanded() && look.shakeDuration > 0.0f && SystemRegistry::Has<CameraSystem>())
+            SystemRegistry::Get<CameraSystem>().Shake(look.shakeDuration, look.shakeStrength);
+        if (done) ReleaseZone(zone);
+        return done;
+    });
+    for (auto& [id, zone] : _lastingZones) zone->Advance(dt);
+    for (auto& [id, laser] : _lasers) laser->Advance(dt);
+}
+
+const ZoneView* BattleViewPresenter::ZoneViewOf(int view) const {
+    auto it = _lastingZones.find(view);
+    return it == _lastingZones.end() ? nullptr : it->second;
+}
+
+const LaserView* BattleViewPresenter::LaserViewOf(int view) const {
+    auto it = _lasers.find(view);
+    return it == _lasers.end() ? nullptr : it->second;
 }
 
 std::size_t BattleViewPresenter::LiveCharacters() const {
     return (_hero ? 1u : 0u) + _units.size() + _enemies.size() + _dying.size();
 }
 
+} // namespace Brimhold
+
+namespace Brimhold {
+const CharacterView* BattleViewPresenter::ViewOf(EnemyEntity& enemy) const {
+    auto it = _enemies.find(&enemy);
+    return it == _enemies.end() ? nullptr : it->second;
+}
+
+const Engine::Node* BattleViewPresenter::ViewOf(ProjectileEntity& projectile) const {
+    auto it = _projectiles.find(&projectile);
+    return it == _projectiles.end() ? nullptr : it->second;
+}
+
+const Engine::SkeletonRenderer* BattleViewPresenter::HeroSkin() const {
+    return _hero ? &_hero->Skin() : nullptr;
+}
 } // namespace Brimhold

@@ -3,6 +3,8 @@
 #include "anim/SkeletonRenderer.hpp"
 #include "render/Camera2D.hpp"
 #include "render/DrawContext.hpp"
+#include "render/DrawQuad.hpp"
+#include "render/Sprite.hpp"
 #include "scene/Node.hpp"
 #include <algorithm>
 #include <cmath>
@@ -31,6 +33,9 @@ void CharacterView::Bind(std::function<const Engine::Skeleton*()> pose,
     _flashElapsed = FlashDuration + FlashFade;
     _dying = false;
     _deathElapsed = 0.0f;
+    _barScale = 1.0f;
+    _badge = nullptr;
+    _shake.reset();
     FollowPose();
     Tick(0.0f);
 }
@@ -85,6 +90,9 @@ void CharacterView::SetHp(float hp) {
         _white = _whiteFrom;
         _whiteWait = WhiteDelay;
         _whiteElapsed = 0.0f;
+        // A new hit restarts the shake from rest.
+        _shake.emplace(ShakeDuration, ShakeStrength, ShakeVibrato, ShakeRandomness, _rng);
+        _shakeElapsed = 0.0f;
     } else {
         _white = std::max(_white, hp);
     }
@@ -109,8 +117,14 @@ float CharacterView::Opacity() const {
     return _dying ? std::clamp(1.0f - _deathElapsed / DeathFade, 0.0f, 1.0f) : 1.0f;
 }
 
+Engine::Vec2 CharacterView::BarShake() const { return _shake ? _shake->At(_shakeElapsed) : Engine::Vec2{}; }
+
 void CharacterView::Tick(float dt) {
     _flashElapsed += dt;
+    if (_shake) {
+        _shakeElapsed += dt;
+        if (_shakeElapsed >= _shake->Duration()) _shake.reset();
+    }
     const float held = std::min(_whiteWait, dt);
     _whiteWait -= held;
     if (_whiteWait <= 0.0f && _whiteElapsed < WhiteDuration) {
@@ -135,8 +149,10 @@ void CharacterView::Tick(float dt) {
 void CharacterView::Draw(Engine::DrawContext& context, const Engine::Camera2D& camera) {
     if (!BarVisible()) return;
     const float ppu = camera.PixelsPerUnit();
-    const Engine::Vec2 at = camera.WorldToScreen(GetNode().Position() + Engine::Vec2{0.0f, _barHeight});
-    const float width = 1.0f * ppu, height = 0.12f * ppu;
+    const Engine::Vec2 shake = BarShake();
+    const Engine::Vec2 at =
+        camera.WorldToScreen(GetNode().Position() + Engine::Vec2{0.0f, _barHeight}) + shake;
+    const float width = BarWidth * _barScale * ppu, height = 0.12f * ppu;
     const Engine::Rect back{at.x - width / 2, at.y, width, height};
     context.FillRect(back, Engine::Color{0.08f, 0.06f, 0.1f, 0.85f});
     const float pad = 0.15f * height;
@@ -145,6 +161,12 @@ void CharacterView::Draw(Engine::DrawContext& context, const Engine::Camera2D& c
                      Engine::Color::White());
     context.FillRect({back.x + pad, back.y + pad, inner * BarFill(), height - 2 * pad},
                      Engine::Color{0.86f, 0.18f, 0.16f, 1.0f});
+    if (!_badge) return;
+    // The badge sits at the bar's left end, a little larger than the bar is high.
+    Engine::DrawQuad badge;
+    badge.size = {height * 2.4f, height * 2.4f};
+    badge.position = {back.x - badge.size.x * 0.35f, at.y + height * 0.5f};
+    context.DrawSprite(_badge.get(), badge);
 }
 
 } // namespace Brimhold

@@ -2,10 +2,15 @@
 #include "InGame/Battle/HitContext.hpp"
 #include "core/Vec2.hpp"
 #include "render/Renderer2D.hpp"
+#include "tween/ShakePath.hpp"
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <random>
 
 namespace Engine {
+class Sprite;
 class Skeleton;
 class SkeletonRenderer;
 } // namespace Engine
@@ -22,6 +27,12 @@ public:
     static constexpr float WhiteDelay = 0.4f;
     static constexpr float WhiteDuration = 0.3f;
     static constexpr float DeathFade = 0.75f;
+    // The bar shakes on every hit that takes hp: 0.2 s, 8 reference pixels, 10 turns a second.
+    static constexpr float ShakeDuration = 0.2f;
+    static constexpr float ShakeStrength = 8.0f;
+    static constexpr float ShakeVibrato = 10.0f;
+    static constexpr float ShakeRandomness = 90.0f;
+    static constexpr float BarWidth = 1.0f; // world units at scale 1
 
     void Awake() override;
     // `pose` gives the model's skeleton each step (null while the entity has no rig).
@@ -33,6 +44,14 @@ public:
     void SetHp(float hp);
     void SetMaxHp(float maxHp, float hp);
     void Flash();
+    // Tier dress: the bar's width scale (elite 1.5, boss 2) and the badge beside it (none: hidden).
+    void SetBarScale(float scale) { _barScale = scale; }
+    float BarScale() const { return _barScale; }
+    void SetBadge(std::shared_ptr<Engine::Sprite> badge) { _badge = std::move(badge); }
+    const std::shared_ptr<Engine::Sprite>& Badge() const { return _badge; }
+    // The bar's shake offset now, in reference pixels (zero at rest).
+    Engine::Vec2 BarShake() const;
+    void SetSeed(std::uint32_t seed) { _rng.seed(seed); }
     // The entity is gone: the view plays the rig's "die" clip on a skeleton of its own and fades.
     void BeginDeath();
     bool IsDying() const { return _dying; }
@@ -64,6 +83,11 @@ private:
     bool _dying = false;
     float _deathElapsed = 0.0f;
     float _barHeight = 1.4f;
+    float _barScale = 1.0f;
+    std::shared_ptr<Engine::Sprite> _badge;
+    std::mt19937 _rng{0xba5};
+    std::optional<Engine::ShakePath> _shake;
+    float _shakeElapsed = 0.0f;
 };
 
 } // namespace Brimhold

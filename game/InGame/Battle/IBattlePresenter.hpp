@@ -40,7 +40,9 @@ public:
     // A drop or area view placed at a point and started with its fall delay, duration and radius.
     virtual void PlayZoneView(std::string_view /*viewTemplate*/, Engine::Vec2 /*position*/, float /*delay*/,
                               float /*duration*/, float /*radius*/) {}
-    virtual void ZoneViewSpawned(int /*view*/, std::string_view /*viewTemplate*/, Engine::Vec2 /*center*/) {}
+    // A lasting zone (orbiting, homing) of the given radius; it ends with ViewReleased.
+    virtual void ZoneViewSpawned(int /*view*/, std::string_view /*viewTemplate*/, Engine::Vec2 /*center*/,
+                                 float /*radius*/) {}
     virtual void ZoneViewMoved(int /*view*/, Engine::Vec2 /*center*/) {}
     // Beams and drains: placed at the origin, rotated about z, sized by length and thickness.
     virtual void LaserViewSpawned(int /*view*/, std::string_view /*viewTemplate*/, Engine::Vec2 /*origin*/,

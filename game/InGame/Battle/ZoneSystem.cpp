@@ -134,7 +134,7 @@ int ZoneSystem::SpawnZone(SkillBase& skill, IBattleAttacker& owner, Engine::Vec2
     z.View = 0;
     if (_ctx.Presenter() && !motion.ViewTemplate.empty()) {
         z.View = NewView();
-        _ctx.Presenter()->ZoneViewSpawned(z.View, motion.ViewTemplate, center);
+        _ctx.Presenter()->ZoneViewSpawned(z.View, motion.ViewTemplate, center, radius);
     }
     _zones.push_back(&z);
     return z.View;

@@ -1,10 +1,15 @@
 #include "Common/Enums/ECurrencyType.hpp"
 #include "Common/Enums/EMissionType.hpp"
+#include "Common/Enums/EUnlockType.hpp"
 #include "Common/Utils/RandomUtil.hpp"
 #include "Core/@System/CurrencySystem.hpp"
+#include "Core/@System/LoadoutSystem.hpp"
 #include "Core/@System/MissionSystem.hpp"
+#include "Core/@System/SkillSystem.hpp"
 #include "Core/@System/StageSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
+#include "Core/@System/UnitSystem.hpp"
+#include "Core/@System/UnlockSystem.hpp"
 #include "InGame/Battle/BattleController.hpp"
 #include "InGame/Battle/BattleViewPresenter.hpp"
 #include "InGame/Battle/CharacterView.hpp"
@@ -14,9 +19,9 @@
 #include "InGame/Stage/StageEnvProvider.hpp"
 #include "UIs/VFXs/VFX_Damage.hpp"
 #include "anim/SkeletonRenderer.hpp"
-#include "support/TempFolder.hpp"
 #include "game/battle/BattleFixture.hpp"
 #include "scene/Node.hpp"
+#include "support/TempFolder.hpp"
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -128,19 +133,42 @@ TEST(CharacterViewTest, FlashPeaksThenFadesAndAReboundViewDropsItsDeathFade) {
 }
 
 namespace {
-nlohmann::json PlayStage(bool withViews) {
+// Five zone, drop and beam skills and three beam and zone units, so zones, beams and drains run.
+void ArmWithSkills() {
+    auto& loadout = SystemRegistry::Get<LoadoutSystem>();
+    auto& skills = SystemRegistry::Get<SkillSystem>();
+    const int skillIds[] = {2400, 2300, 2301, 2002, 2100};
+    for (int i = 0; i < 5; ++i) {
+        skills.Add(skillIds[i]);
+        loadout.EquipSkill(i, skillIds[i]);
+    }
+    auto& units = SystemRegistry::Get<UnitSystem>();
+    auto& unlocks = SystemRegistry::Get<UnlockSystem>();
+    const int unitIds[] = {3002, 3400, 3100};
+    const Enums::EUnlockType slots[] = {Enums::EUnlockType::UnitSlot1Open, Enums::EUnlockType::UnitSlot2Open,
+                                        Enums::EUnlockType::UnitSlot3Open};
+    for (int i = 0; i < 3; ++i) {
+        units.Add(unitIds[i]);
+        unlocks.Unlock(slots[i]);
+        loadout.EquipUnit(i, unitIds[i]);
+    }
+}
+
+nlohmann::json PlayStage(bool withViews, bool withSkills) {
     TestSupport::TempFolder data;
     World world(data.Path(), Start);
     RandomUtil::SetSeed(7);
+    if (withSkills) ArmWithSkills();
     Engine::Node root("Battle");
     BattleViewPresenter* presenter = withViews ? &root.AddComponent<BattleViewPresenter>() : nullptr;
     auto& controller = root.AddComponent<BattleController>(presenter);
-    std::size_t mostViews = 0, mostTexts = 0;
+    std::size_t mostViews = 0, mostTexts = 0, mostSkillViews = 0;
     for (int i = 0; i < 64 * 40; ++i) {
         controller.Frame(1.0f / 64.0f, 1.0f / 64.0f);
         if (presenter) {
             mostViews = std::max(mostViews, presenter->LiveCharacters());
             mostTexts = std::max(mostTexts, presenter->LiveTexts());
+            mostSkillViews = std::max(mostSkillViews, presenter->LiveSkillViews());
         }
     }
     auto& stage = SystemRegistry::Get<StageSystem>();
@@ -156,17 +184,18 @@ nlohmann::json PlayStage(bool withViews) {
     if (presenter) {
         EXPECT_GT(mostViews, 2u);
         EXPECT_GT(mostTexts, 0u);
+        if (withSkills) EXPECT_GT(mostSkillViews, 0u);
     }
     root.Destroy();
     return result;
 }
 // Each run in a fresh process: the systems are process-wide and keep state between worlds.
-nlohmann::json InChild(bool withViews) {
+nlohmann::json InChild(bool withViews, bool withSkills = false) {
     TestSupport::TempFolder out;
     const auto file = out.Path() / "result.json";
     const pid_t pid = fork();
     if (pid == 0) {
-        const auto result = PlayStage(withViews);
+        const auto result = PlayStage(withViews, withSkills);
         std::ofstream(file) << result.dump();
         std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
     }
@@ -181,6 +210,15 @@ nlohmann::json InChild(bool withViews) {
 TEST(BattleViews, AttachingViewsLeavesTheFightUnchanged) {
     const auto without = InChild(false);
     const auto with = InChild(true);
+    ASSERT_FALSE(without.is_null());
+    ASSERT_FALSE(with.is_null());
+    EXPECT_GT(without["stone"].get<int>(), 0);
+    EXPECT_EQ(with, without);
+}
+
+TEST(BattleViews, AttachingViewsLeavesAFightWithZonesBeamsAndDrainsUnchanged) {
+    const auto without = InChild(false, true);
+    const auto with = InChild(true, true);
     ASSERT_FALSE(without.is_null());
     ASSERT_FALSE(with.is_null());
     EXPECT_GT(without["stone"].get<int>(), 0);

@@ -110,7 +110,7 @@ TEST(ZoneSkillFactory, EveryZoneAndBeamIdGetsItsBehaviour) {
     }
 }
 
-// One row per shipped zone, drop and beam attack: cast at a still enemy, run the fight's phases
+// One row per shipped zone, drop, beam and projectile attack: cast at a still enemy, run the fight's phases
 // and check the hits against the row's own numbers.
 TEST(ZoneSkillScenario, EveryShippedZoneAndBeamAttackLandsItsHits) {
     using Row = EntitySkillData;
@@ -129,6 +129,8 @@ TEST(ZoneSkillScenario, EveryShippedZoneAndBeamAttackLandsItsHits) {
         std::function<float(const Row&)> damage;
         bool dot;
         std::function<int(const Row&)> hits; // exact count; null: at least one
+        // A second damage some hits carry (a drone's blast, a typhoon's splits); null: none.
+        std::function<float(const Row&)> also = nullptr;
     } rows[] = {
         {200, plain, false, [count](const Row& r) { return count(r); }},
         {201, rain, true, [](const Row& r) { return 1 + static_cast<int>(r.Arg2()) / r.Arg1(); }},
@@ -156,6 +158,27 @@ TEST(ZoneSkillScenario, EveryShippedZoneAndBeamAttackLandsItsHits) {
         {340, plain, false, [](const Row& r) { return static_cast<int>(r.Arg2() / r.Arg3() + 1e-4f); }},
         {341, plain, false, [](const Row& r) { return 1 + static_cast<int>(r.Arg2() / r.Arg3() + 1e-4f); }},
         {344, plain, false, [](const Row& r) { return 1 + static_cast<int>(r.Arg2() / r.Arg3() + 1e-4f); }},
+        // Projectile skills at a lone target: one hit per shot of the row's count.
+        {100, plain, false, [](const Row&) { return 1; }},
+        {202, plain, false, [count](const Row& r) { return count(r); }},
+        {205, plain, false, [count](const Row& r) { return count(r); }},
+        {206, plain, false, [count](const Row& r) { return count(r); }},
+        {207, plain, false, [count](const Row& r) { return count(r); }},
+        {209, plain, false, [count](const Row& r) { return count(r); }},
+        {300, plain, false, [count](const Row& r) { return count(r); }},
+        {304, plain, false, [count](const Row& r) { return count(r); }},
+        // Seeds swing past their target and strike again on every pass while they overshoot.
+        {305, plain, false, nullptr},
+        {309, plain, false, nullptr},
+        {321, plain, false, nullptr},
+        {326, plain, false, nullptr},
+        // Each drone strikes, then blasts at Arg4 of the damage.
+        {327, plain, false, [count](const Row& r) { return 2 * count(r) * static_cast<int>(r.Arg2()); },
+         [](const Row& r) { return D * r.Arg4(); }},
+        {332, plain, false, [count](const Row& r) { return 2 * count(r) * static_cast<int>(r.Arg2()); },
+         [](const Row& r) { return D * r.Arg4(); }},
+        {333, plain, false, nullptr, [](const Row& r) { return D * r.Arg4(); }},
+        {338, plain, false, nullptr, [](const Row& r) { return D * r.Arg4(); }},
     };
     for (const auto& row : rows) {
         Cast c;
@@ -171,11 +194,19 @@ TEST(ZoneSkillScenario, EveryShippedZoneAndBeamAttackLandsItsHits) {
         const float weak = std::find(fx.begin(), fx.end(), EEffect::Weak) != fx.end() ? 1.2f : 1.0f;
         for (std::size_t i = 0; i < c.hits.size(); ++i) {
             const HitContext& h = c.hits[i];
-            const float expected = row.damage(data) * (h.IsCritical ? crit : 1.0f) * (i > 0 ? weak : 1.0f);
-            EXPECT_NEAR(h.Damage, expected, 1e-4f) << row.id;
+            const float scale = (h.IsCritical ? crit : 1.0f) * (i > 0 ? weak : 1.0f);
+            const float expected = row.damage(data) * scale;
+            if (row.also && std::fabs(h.Damage - expected) > 1e-4f)
+                EXPECT_NEAR(h.Damage, row.also(data) * scale, 1e-4f) << row.id;
+            else
+                EXPECT_NEAR(h.Damage, expected, 1e-4f) << row.id;
             EXPECT_EQ(h.IsDot, row.dot) << row.id;
         }
         if (row.hits) EXPECT_EQ(static_cast<int>(c.hits.size()), row.hits(data)) << row.id;
+        if (row.also) // some hit carries the second damage
+            EXPECT_TRUE(std::any_of(c.hits.begin(), c.hits.end(), [&](const HitContext& h) {
+                return std::fabs(h.Damage - row.also(data) * (h.IsCritical ? crit : 1.0f)) < 1e-3f;
+            })) << row.id;
         for (EEffect effect : data.OnHitEffect())
             if (effect != EEffect::Splash) EXPECT_TRUE(Has(target, effect)) << row.id;
         EXPECT_TRUE(c.battle.Ctx->Zones().Zones().empty()) << row.id;
