@@ -6,6 +6,7 @@
 #include "render/Letterbox.hpp"
 #include "render/ReferenceFrame.hpp"
 #include "render/Renderer2D.hpp"
+#include "render/RendererChoice.hpp"
 #include "scene/SceneManager.hpp"
 #include "ui/UiRenderPass.hpp"
 #include <SDL.h>
@@ -80,6 +81,25 @@ struct Video::Impl {
         if (surface) SDL_FreeSurface(surface);
         if (window) SDL_DestroyWindow(window);
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    void CreateWindowRenderer(RendererChoice::EKind kind) {
+        if (kind == RendererChoice::EKind::Accelerated) {
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+            if (!renderer)
+                Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() +
+                             "); drawing in software");
+        }
+        if (!renderer) {
+            // Without this SDL backs the window surface with a GL texture, which loads the GL driver anyway.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        }
+        if (!renderer) throw std::runtime_error(std::string("Cannot create a renderer: ") + SDL_GetError());
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        Log::Info(std::string("Window renderer: ") + (info.name ? info.name : "?") + " (" +
+                  RendererChoice::Name(kind) + " chosen)");
     }
 
     void Finish() {
@@ -203,14 +223,7 @@ std::unique_ptr<Video> Video::CreateWindowed(std::string title, int width, int h
                                     height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) throw std::runtime_error(std::string("Cannot open the window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(impl->window, 90, 190);
-    impl->renderer =
-        SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!impl->renderer) {
-        Log::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
-        impl->renderer =
-            SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
-    if (!impl->renderer) throw std::runtime_error(std::string("Cannot create a renderer: ") + SDL_GetError());
+    impl->CreateWindowRenderer(RendererChoice::Decide(RendererChoice::Gather(impl->window)));
     impl->Finish();
     return std::unique_ptr<Video>(new Video(std::move(impl)));
 }
@@ -284,6 +297,11 @@ Vec2 Video::ReferenceSize() { return ReferenceFrame::Size(); }
 bool Video::IsHeadless() const { return _impl->headless; }
 Vec2 Video::OutputSize() const { return _impl->OutputSize(); }
 bool Video::HasFont() const { return _impl->font != nullptr; }
+std::string Video::RendererName() const {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(_impl->renderer, &info) != 0 || !info.name) return {};
+    return info.name;
+}
 DrawContext& Video::Context() { return *_impl->context; }
 
 } // namespace Engine

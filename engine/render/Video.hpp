@@ -44,6 +44,8 @@ public:
     // Output pixels (window drawable or headless surface).
     Vec2 OutputSize() const;
     bool HasFont() const;
+    // SDL's name of the renderer in use ("software", "opengl", ...).
+    std::string RendererName() const;
     DrawContext& Context();
 
 private:
