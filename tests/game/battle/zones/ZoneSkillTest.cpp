@@ -1,3 +1,4 @@
+#include "Common/Utils/RandomUtil.hpp"
 #include "Core/Table/Data/EntitySkillData.hpp"
 #include "InGame/Battle/Effects/EffectBase.hpp"
 #include "InGame/Battle/IBattleTarget.hpp"
@@ -181,6 +182,8 @@ TEST(ZoneSkillScenario, EveryShippedZoneAndBeamAttackLandsItsHits) {
         {338, plain, false, nullptr, [](const Row& r) { return D * r.Arg4(); }},
     };
     for (const auto& row : rows) {
+        // Criticals and chance rolls come from the shared generator: each row plays the same draws.
+        RandomUtil::SetSeed(20261226);
         Cast c;
         EnemyEntity& target = c.Still({0, 2.5f});
         c.Fire(row.id, target);
