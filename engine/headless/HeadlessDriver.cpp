@@ -215,6 +215,11 @@ void HeadlessDriver::RunLine(const std::string& raw) {
     } else if (command == "tap") {
         needArg("a node path");
         Tap(rest);
+    } else if (command == "tap-if") {
+        needArg("a node path");
+        // Scripts that meet screens which may or may not be up (a confirmation, say) tap only what shows.
+        const Node* node = _app.GetScenes().FindByPath(rest);
+        if (node && node->ActiveInHierarchy()) Tap(rest);
     } else if (command == "tap-at") {
         const auto words = SplitWords(rest);
         if (words.size() != 2) throw std::runtime_error("tap-at needs X and Y");
