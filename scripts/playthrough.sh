@@ -17,5 +17,5 @@ done
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 install_packages
 configure_build "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-build "$BUILD_DIR" --target brimhold
+build "$BUILD_DIR" --target brimhold contact_sheet
 exec "$ROOT/tools/playthrough/run.sh" "$BUILD_DIR/apps/brimhold/brimhold" "$DATA" "$DATA/shots"

@@ -1,6 +1,7 @@
 #include "headless/HeadlessDriver.hpp"
 #include "app/Application.hpp"
 #include "app/WallClock.hpp"
+#include "ui/Label.hpp"
 #include "ui/PointerRouter.hpp"
 #include "ui/RectTransform.hpp"
 #include <cerrno>
@@ -215,6 +216,17 @@ void HeadlessDriver::RunLine(const std::string& raw) {
     } else if (command == "tap") {
         needArg("a node path");
         Tap(rest);
+    } else if (command == "expect-text") {
+        const auto space = rest.find_first_of(" \t");
+        if (space == std::string::npos) throw std::runtime_error("expect-text needs a node path and a text");
+        const std::string path = rest.substr(0, space);
+        const std::string text = Trim(rest.substr(space));
+        const Node* node = _app.GetScenes().FindByPath(path);
+        const auto* label = node ? node->GetComponent<Label>() : nullptr;
+        if (!label) throw std::runtime_error("node \"" + path + "\" shows no text");
+        if (label->Text() != text)
+            throw std::runtime_error("node \"" + path + "\" shows \"" + label->Text() + "\", not \"" + text +
+                                     "\"");
     } else if (command == "tap-if") {
         needArg("a node path");
         // Scripts that meet screens which may or may not be up (a confirmation, say) tap only what shows.

@@ -14,7 +14,8 @@ class Application;
 //   frames N | wait SECONDS | wait-real SECONDS | tap PATH | tap-at X Y | clock SECONDS |
 //   pause | resume | quit | screenshot FILE | expect-scene NAME | dump-tree |
 //   step TEXT (prints "step N: TEXT") | wait-for PATH SECONDS (until the node is shown, real time) |
-//   expect-node PATH | expect-no-node PATH | tap-if PATH (taps only a node that is shown)
+//   expect-node PATH | expect-no-node PATH | tap-if PATH (taps only a node that is shown) |
+//   expect-text PATH TEXT (the node's label shows exactly TEXT)
 // '#' starts a comment. The first failing line stops the script with an error naming it.
 class HeadlessDriver {
 public:
