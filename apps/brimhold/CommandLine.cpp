@@ -41,8 +41,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else
             throw std::invalid_argument("unknown option " + a);
     }
-    if ((cl.script || cl.screenshot) && !cl.headless)
-        throw std::invalid_argument("--script and --screenshot need --headless");
+    if (cl.script && !cl.headless) throw std::invalid_argument("--script needs --headless");
     return cl;
 }
 

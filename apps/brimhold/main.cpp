@@ -78,6 +78,20 @@ int RunHeadless(Engine::Application& app, Engine::PlatformServices& services, co
     return code;
 }
 
+// The window plays until it is closed; --screenshot then keeps its last frame (window tests compare
+// it with a headless run).
+int RunWindow(Engine::Application& app, const CommandLine& cl) {
+    const int code = app.Run();
+    if (!cl.screenshot) return code;
+    try {
+        app.SaveScreenshot(*cl.screenshot);
+    } catch (const std::exception& e) {
+        std::cerr << "brimhold: " << e.what() << "\n";
+        return 1;
+    }
+    return code;
+}
+
 // Scripts and CI must see a start-up that failed, even when every script line passed.
 int WithStartupResult(int code) {
     const auto& failure = Brimhold::GameHost::StartupFailure();
@@ -129,7 +143,7 @@ int main(int argc, char** argv) {
         // The phone-service stand-ins; the window shows its house ad, headless runs follow the script.
         Engine::PlatformServices services(dataDir, !cl.headless);
         Brimhold::GameHost::Start(app, {dataDir, cl.seed});
-        return WithStartupResult(cl.headless ? RunHeadless(app, services, cl) : app.Run());
+        return WithStartupResult(cl.headless ? RunHeadless(app, services, cl) : RunWindow(app, cl));
     } catch (const Engine::DataFolderLock::Busy& e) {
         std::cerr << "brimhold: " << e.what() << "\n";
         return 3;

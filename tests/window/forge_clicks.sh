@@ -20,7 +20,7 @@ FORGE_X=$((170 + 200 + 145))
 FORGE_Y=$((1450 + 140 + 110))
 
 export SDL_AUDIODRIVER=dummy
-"$EXE" --data-dir "$DATA" >"$WORK/game.out" 2>&1 &
+"$EXE" --data-dir "$DATA" --screenshot "$WORK/window.png" >"$WORK/game.out" 2>&1 &
 GAME=$!
 trap 'kill "$GAME" 2>/dev/null || true' EXIT
 
@@ -78,6 +78,7 @@ for _ in $(seq 1 5); do
 done
 # The bench logs each paid forge; quit as soon as it is done (a loaded machine slows game time).
 wait_log "\[ForgeHUD\] forged 1 for 1 ForgeStone" 20
+sleep 1 # the compare screen pops in; the window keeps this frame when it closes
 kill -TERM "$GAME" # what closing the window does: the game saves and ends
 wait "$GAME" || true
 trap - EXIT
@@ -101,3 +102,18 @@ if problems:
     print("forge clicks:", "; ".join(problems)); sys.exit(1)
 print(f"forge clicks: one item forged and paid; {stones} stones left")
 PY
+
+# The headless game at the same moment of the same start (a fresh first start: the tutorial
+# points at the equip button over the compare screen) looks the same over the field.
+DIFF="$(dirname "$EXE")/../../tools/image_diff/image_diff"
+if [ -x "$DIFF" ] && [ -f "$WORK/window.png" ]; then
+  rm -rf "$WORK/headless_data"
+  printf '%s\n' "wait-for SplashScene/LBL_Text 10" "tap SplashScene/BTN_Cover" "frames 2" "wait 0.3" \
+    "tap Canvas/ForgeHUD/BTN_Forge" "wait 1.6" "wait-real 1" "screenshot $WORK/headless.png" |
+    SDL_AUDIODRIVER=dummy "$EXE" --headless --data-dir "$WORK/headless_data" --script - >"$WORK/headless.out" 2>&1
+  # The field: the band between the stage HUD and the guide banner (y 380..1330 of 2280).
+  "$DIFF" "$WORK/window.png" "$WORK/headless.png" 0 0.1667 1 0.5833 8 ||
+    { echo "the window and the headless game differ by more than 8 per channel over the field"; exit 1; }
+elif [ ! -f "$WORK/window.png" ]; then
+  echo "the window kept no screenshot"; cat "$WORK/game.out"; exit 1
+fi
