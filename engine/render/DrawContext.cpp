@@ -301,8 +301,15 @@ void DrawContext::DrawSprite(const Sprite* sprite, const DrawQuad& q) {
     const bool flipY = q.flipY != (q.size.y < 0.0f);
     const Vec2 pivot{flipX ? 1.0f - q.pivot.x : q.pivot.x, flipY ? 1.0f - q.pivot.y : q.pivot.y};
     const SDL_FPoint p = _impl->Out(q.position);
-    const SDL_FRect dst{p.x - pivot.x * w, p.y - (1.0f - pivot.y) * h, w, h};
-    const SDL_FPoint center{pivot.x * w, (1.0f - pivot.y) * h};
+    SDL_FRect dst{p.x - pivot.x * w, p.y - (1.0f - pivot.y) * h, w, h};
+    // Unrotated quads meet on whole pixels: a renderer that cuts each rect to pixels on its own
+    // (SDL's software one) would otherwise leave hairline gaps between the pieces of a sliced panel.
+    if (q.rotation == 0.0f) {
+        const float x0 = std::round(dst.x), y0 = std::round(dst.y);
+        dst = {x0, y0, std::max(1.0f, std::round(dst.x + dst.w) - x0),
+               std::max(1.0f, std::round(dst.y + dst.h) - y0)};
+    }
+    const SDL_FPoint center{pivot.x * dst.w, (1.0f - pivot.y) * dst.h};
     if (_impl->pendingBackground) {
         if (_impl->Hides(sprite, q, dst))
             _impl->pendingBackground.reset();
