@@ -124,7 +124,9 @@ void BM_BattleStep(benchmark::State& state) {
     SpawnRing(*ctx, n);
     for (int i = 0; i < 600; ++i) ctx->Frame(Step, Step); // warm: the crowd settles, pools fill
     std::vector<double> ms;
+    ms.reserve(1 << 20);
     long long steps = 0;
+    BenchSupport::TraceAllocations();
     const long long before = BenchSupport::Allocations();
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -133,7 +135,9 @@ void BM_BattleStep(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         ++steps;
     }
-    Report(state, ms, BenchSupport::Allocations() - before, steps);
+    const long long allocations = BenchSupport::Allocations() - before;
+    BenchSupport::StopTracing();
+    Report(state, ms, allocations, steps);
     state.counters["projectiles"] = static_cast<double>(ctx->Projectiles().Active().size());
     ctx.reset();
 }

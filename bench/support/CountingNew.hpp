@@ -4,14 +4,41 @@
 // paired with its delete) for that whole program.
 #include <atomic>
 #include <cstdlib>
+#include <execinfo.h>
 #include <new>
+#include <unistd.h>
 
 namespace BenchSupport {
 
 inline std::atomic<long long> g_allocations{0};
+// Call stacks still to print (see TraceAllocations); thread_local so the printing cannot recurse.
+inline std::atomic<int> g_traceLeft{0};
+inline thread_local bool t_tracing = false;
 
 // Allocations so far in this process.
 inline long long Allocations() { return g_allocations.load(std::memory_order_relaxed); }
+
+// Prints the call stacks of the next allocations to stderr, at most the number in the environment
+// variable BRIMHOLD_ALLOC_TRACE (none when unset). A benchmark arms it after its warm-up to show
+// what its measured loop still allocates; symbolise the addresses with addr2line.
+inline void TraceAllocations() {
+    if (const char* n = std::getenv("BRIMHOLD_ALLOC_TRACE")) g_traceLeft = std::atoi(n);
+}
+
+inline void StopTracing() { g_traceLeft = 0; }
+
+inline void PrintStack() {
+    if (t_tracing || g_traceLeft.load(std::memory_order_relaxed) <= 0) return;
+    t_tracing = true;
+    if (g_traceLeft.fetch_sub(1) > 0) {
+        void* frames[32];
+        const int depth = backtrace(frames, 32);
+        static const char rule[] = "--- allocation\n";
+        (void)!write(2, rule, sizeof rule - 1);
+        backtrace_symbols_fd(frames, depth, 2);
+    }
+    t_tracing = false;
+}
 
 } // namespace BenchSupport
 
@@ -21,6 +48,7 @@ inline long long Allocations() { return g_allocations.load(std::memory_order_rel
 
 void* operator new(std::size_t size) {
     BenchSupport::g_allocations.fetch_add(1, std::memory_order_relaxed);
+    BenchSupport::PrintStack();
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }

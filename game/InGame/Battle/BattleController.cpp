@@ -440,10 +440,13 @@ void BattleController::ApplyKnockback(IBattleTarget& target, float distance) {
     const float d = distance * (1.0f - resistance);
     if (d <= 0.0f) return;
     const Engine::Vec2 from = _hero ? _hero->Position() : Engine::Vec2{};
-    _knockbacks[enemy] = Knockback{(enemy->Position() - from).Normalized(), KnockbackDuration, d};
+    _knockbacks[enemy] = Knockback{(enemy->Position() - from).Normalized(), KnockbackDuration, d, true};
 }
 
-bool BattleController::HasKnockback(const EnemyEntity& e) const { return _knockbacks.count(&e) != 0; }
+bool BattleController::HasKnockback(const EnemyEntity& e) const {
+    const auto it = _knockbacks.find(&e);
+    return it != _knockbacks.end() && it->second.Active;
+}
 
 void BattleController::TickKnockback(EnemyEntity& e, float dt) {
     auto it = _knockbacks.find(&e);
@@ -454,13 +457,13 @@ void BattleController::TickKnockback(EnemyEntity& e, float dt) {
                            p + k.Direction * (k.Distance / KnockbackDuration * std::min(k.Remaining, dt)));
     }
     k.Remaining -= dt;
-    if (k.Remaining <= 0.0f) _knockbacks.erase(it);
+    if (k.Remaining <= 0.0f) k.Active = false;
 }
 
 void BattleController::ApplyEffects(IBattleTarget& target, const std::vector<Enums::EEffect>* effects) {
     if (!effects) return;
     for (Enums::EEffect type : *effects)
-        if (type != Enums::EEffect::Splash) target.AddEffect(EffectFactory::Create(type));
+        if (type != Enums::EEffect::Splash) target.ApplyEffect(type);
 }
 
 void BattleController::SpawnView(std::string_view effectTemplate, Engine::Vec2 position, float rotationDeg) {
@@ -605,7 +608,7 @@ void BattleController::DestroyEnemyBody(EnemyEntity& e) {
         _enemyBodies.erase(it);
     }
     _targetsById.erase(e.InstanceId());
-    _knockbacks.erase(&e);
+    if (auto it = _knockbacks.find(&e); it != _knockbacks.end()) it->second.Active = false;
 }
 
 void BattleController::ReleaseEnemy(EnemyEntity& e) {

@@ -135,6 +135,8 @@ private:
         Engine::Vec2 Direction;
         float Remaining = 0.0f;
         float Distance = 0.0f;
+        // Ended entries stay, inactive, so the next push of the same enemy allocates nothing.
+        bool Active = false;
     };
     struct BossFocus {
         bool Active = false;

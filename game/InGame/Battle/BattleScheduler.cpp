@@ -2,7 +2,7 @@
 
 namespace Brimhold {
 
-void BattleScheduler::After(float delay, std::function<void()> action) {
+void BattleScheduler::After(float delay, BattleAction action) {
     _pending.push_back({delay, std::move(action)});
 }
 

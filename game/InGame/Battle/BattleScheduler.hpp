@@ -1,5 +1,5 @@
 #pragma once
-#include <functional>
+#include "InGame/Battle/BattleAction.hpp"
 #include <vector>
 
 namespace Brimhold {
@@ -9,7 +9,7 @@ namespace Brimhold {
 // exactly headless and in the window.
 class BattleScheduler {
 public:
-    void After(float delay, std::function<void()> action);
+    void After(float delay, BattleAction action);
     // Runs every action that has come due, in the order they were scheduled.
     void Tick(float dt);
     void Clear() { _pending.clear(); }
@@ -18,7 +18,7 @@ public:
 private:
     struct Entry {
         float Remaining;
-        std::function<void()> Action;
+        BattleAction Action;
     };
     std::vector<Entry> _pending;
     std::vector<Entry> _due;

@@ -36,6 +36,7 @@ void EnemyEntity::ResetForPool() {
     IsPooled = true;
     _pendingDamage = 0.0f;
     _skills.clear();
+    for (auto& effect : _effects) EffectFactory::Keep(_spareEffects, std::move(effect));
     _effects.clear();
 }
 
@@ -76,9 +77,20 @@ void EnemyEntity::AddEffect(std::unique_ptr<EffectBase> effect) {
             return;
         }
     }
+    if (_effects.capacity() < _spareEffects.size()) _effects.reserve(_spareEffects.size());
     _effects.push_back(std::move(effect));
     _effects.back()->OnApply(*this);
     OnEffectsChanged.Invoke(_effects);
+}
+
+void EnemyEntity::ApplyEffect(Enums::EEffect type) {
+    for (const auto& present : _effects) {
+        if (present->Type() == type) {
+            present->Refresh(*EffectFactory::FullDuration(type));
+            return;
+        }
+    }
+    AddEffect(EffectFactory::Take(_spareEffects, type));
 }
 
 void EnemyEntity::TickEffects(float dt) {
@@ -87,6 +99,7 @@ void EnemyEntity::TickEffects(float dt) {
         _effects[i]->Tick(*this, dt);
         if (_effects[i]->IsExpired()) {
             _effects[i]->OnExpire(*this);
+            EffectFactory::Keep(_spareEffects, std::move(_effects[i]));
             _effects.erase(_effects.begin() + static_cast<std::ptrdiff_t>(i));
             removed = true;
         }

@@ -50,6 +50,7 @@ public:
     void Apply(HitContext hit) override;
     void AddPendingDamage(float amount) override;
     void AddEffect(std::unique_ptr<EffectBase> effect) override;
+    void ApplyEffect(Enums::EEffect type) override;
     void TickEffects(float dt);
     void NotifyAttack(const RuntimeEntitySkillData& skill) override { OnAttack.Invoke(skill); }
     void NotifyMove(int facing);
@@ -80,6 +81,7 @@ private:
     int _facing = -1;
     SkillList _skills;
     std::vector<std::unique_ptr<EffectBase>> _effects;
+    EffectFactory::Spares _spareEffects;
 };
 
 } // namespace Brimhold

@@ -42,6 +42,7 @@ void HeroEntity::Dispose() {
 
 void HeroEntity::ExpireEffects() {
     for (std::size_t i = _effects.size(); i-- > 0;) _effects[i]->OnExpire(*this);
+    for (auto& effect : _effects) EffectFactory::Keep(_spareEffects, std::move(effect));
     _effects.clear();
 }
 
@@ -81,8 +82,19 @@ void HeroEntity::AddEffect(std::unique_ptr<EffectBase> effect) {
             return;
         }
     }
+    if (_effects.capacity() < _spareEffects.size()) _effects.reserve(_spareEffects.size());
     _effects.push_back(std::move(effect));
     _effects.back()->OnApply(*this);
+}
+
+void HeroEntity::ApplyEffect(Enums::EEffect type) {
+    for (const auto& present : _effects) {
+        if (present->Type() == type) {
+            present->Refresh(*EffectFactory::FullDuration(type));
+            return;
+        }
+    }
+    AddEffect(EffectFactory::Take(_spareEffects, type));
 }
 
 void HeroEntity::TickEffects(float dt) {
@@ -90,6 +102,7 @@ void HeroEntity::TickEffects(float dt) {
         _effects[i]->Tick(*this, dt);
         if (_effects[i]->IsExpired()) {
             _effects[i]->OnExpire(*this);
+            EffectFactory::Keep(_spareEffects, std::move(_effects[i]));
             _effects.erase(_effects.begin() + static_cast<std::ptrdiff_t>(i));
         }
     }

@@ -47,6 +47,7 @@ public:
     void Apply(HitContext hit) override;
     void AddPendingDamage(float amount) override;
     void AddEffect(std::unique_ptr<EffectBase> effect) override;
+    void ApplyEffect(Enums::EEffect type) override;
     void TickEffects(float dt);
     void NotifyAttack(const RuntimeEntitySkillData& skill) override { OnAttack.Invoke(skill); }
     // A loop start that finds the hero dead, or alive.
@@ -76,6 +77,7 @@ private:
     float _pendingDamage = 0.0f;
     SkillList _skills;
     std::vector<std::unique_ptr<EffectBase>> _effects;
+    EffectFactory::Spares _spareEffects;
     std::vector<std::function<void()>> _unsubscribe;
 };
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "InGame/Battle/Effects/EffectBase.hpp"
+#include "InGame/Battle/Effects/EffectFactory.hpp"
 #include "InGame/Battle/HitContext.hpp"
 #include "core/Event.hpp"
 #include "core/Vec2.hpp"
@@ -6,7 +8,6 @@
 
 namespace Brimhold {
 
-class EffectBase;
 class EnemyEntity;
 class StatModifier;
 
@@ -29,6 +30,9 @@ public:
     virtual void AddPendingDamage(float amount) = 0;
     // One effect per type: a type already present is refreshed and the new object dropped.
     virtual void AddEffect(std::unique_ptr<EffectBase> effect) = 0;
+    // The same for an effect of a type at its full duration; the entities reuse their ended
+    // effects here so a hit that carries one allocates nothing.
+    virtual void ApplyEffect(Enums::EEffect type) { AddEffect(EffectFactory::Create(type)); }
     // The enemy behind this target, or null for the hero.
     virtual EnemyEntity* AsEnemy() { return nullptr; }
     const EnemyEntity* AsEnemy() const { return const_cast<IBattleTarget*>(this)->AsEnemy(); }

@@ -17,13 +17,30 @@ std::uint64_t StatModifier::Key(EStatType stat, EModifierType mod) {
            static_cast<std::uint32_t>(mod);
 }
 
-void StatModifier::Add(EStatType stat, EModifierType mod, float value) { _sum[Key(stat, mod)] += value; }
+int StatModifier::Slot(EStatType stat, EModifierType mod) {
+    const int s = static_cast<int>(stat), m = static_cast<int>(mod);
+    if (s < 0 || s >= StatCount || m < 0 || m >= KindCount) return -1;
+    return s * KindCount + m;
+}
 
-void StatModifier::Clear() { _sum.clear(); }
+void StatModifier::Add(EStatType stat, EModifierType mod, float value) {
+    const int slot = Slot(stat, mod);
+    if (slot >= 0)
+        _sum[static_cast<std::size_t>(slot)] += value;
+    else
+        _otherSum[Key(stat, mod)] += value;
+}
+
+void StatModifier::Clear() {
+    _sum.fill(0.0f);
+    _otherSum.clear();
+}
 
 float StatModifier::Sum(EStatType stat, EModifierType mod) const {
-    auto it = _sum.find(Key(stat, mod));
-    return it == _sum.end() ? 0.0f : it->second;
+    const int slot = Slot(stat, mod);
+    if (slot >= 0) return _sum[static_cast<std::size_t>(slot)];
+    auto it = _otherSum.find(Key(stat, mod));
+    return it == _otherSum.end() ? 0.0f : it->second;
 }
 
 float StatModifier::GetStat(EStatType stat) const {

@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/Enums/EModifierType.hpp"
 #include "Common/Enums/EStatType.hpp"
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,12 +30,19 @@ public:
     float GetStat(Enums::EStatType stat) const;
 
 private:
+    static constexpr int StatCount = static_cast<int>(Enums::EStatType::KnockbackRegistance) + 1;
+    static constexpr int KindCount = static_cast<int>(Enums::EModifierType::Multiple) + 1;
+
     static std::uint64_t Key(Enums::EStatType stat, Enums::EModifierType mod);
+    // The slot of a known (stat, kind), or -1 for a number outside the enums.
+    static int Slot(Enums::EStatType stat, Enums::EModifierType mod);
     float Sum(Enums::EStatType stat, Enums::EModifierType mod) const;
 
     BaseProvider _base;
-    // 32-bit sums, added in call order: screens and battle read the same rounded values.
-    std::unordered_map<std::uint64_t, float> _sum;
+    // 32-bit sums, added in call order: screens and battle read the same rounded values. Known
+    // pairs live in place so a status effect's change in the fight never allocates.
+    std::array<float, StatCount * KindCount> _sum{};
+    std::unordered_map<std::uint64_t, float> _otherSum;
 };
 
 } // namespace Brimhold

@@ -12,6 +12,7 @@
 #include "Models/RuntimeData/RuntimeEntitySkillData.hpp"
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace Brimhold {
@@ -30,7 +31,7 @@ ZoneSystem::SkillZone& ZoneSystem::AcquireZone() {
     }
     SkillZone& z = *_zonePool.back();
     _zonePool.pop_back();
-    z.HitCooldown.clear();
+    ForgetCooldowns(z.HitCooldown);
     return z;
 }
 
@@ -293,6 +294,17 @@ bool ZoneSystem::TryGetEnemyCentroid(Engine::Vec2& centroid) const {
     }
     centroid = count > 0 ? sum * (1.0f / static_cast<float>(count)) : Engine::Vec2{};
     return count > 0;
+}
+
+// A reused zone keeps its cooldown entries, each already run out (as good as absent), so striking
+// the same enemies again allocates nothing; a map grown past a wave's worth is dropped instead.
+void ZoneSystem::ForgetCooldowns(std::unordered_map<int, float>& cooldowns) {
+    constexpr std::size_t KeptEntries = 512;
+    if (cooldowns.size() > KeptEntries) {
+        cooldowns.clear();
+        return;
+    }
+    for (auto& entry : cooldowns) entry.second = -std::numeric_limits<float>::infinity();
 }
 
 // ---- zone step --------------------------------------------------------------------------------

@@ -130,6 +130,7 @@ private:
     Engine::Vec2 OwnerMuzzle(Beam& b) const;
     int NewView();
     void ReleaseView(int& view);
+    static void ForgetCooldowns(std::unordered_map<int, float>& cooldowns);
     static std::shared_ptr<RuntimeEntitySkillData> OwningRecord(IBattleAttacker& owner,
                                                                 RuntimeEntitySkillData& record);
 

@@ -150,6 +150,39 @@ TEST(RadialDamage, OneCriticalRollPerCallAndACooldownPerTarget) {
     EXPECT_FLOAT_EQ(Field::Lost(*five[0]) - before, 4.0f); // at 0, 0.5, 1.0, 1.5
 }
 
+// Strikes each target at most once per interval, as the spinning top does.
+class CooldownSkill : public SkillBase {
+public:
+    using SkillBase::SkillBase;
+    void Fire(BattleController&, IBattleAttacker&) override {}
+    void ApplyEffect(BattleController&, Engine::Vec2, float, IBattleAttacker&) override {}
+    void ApplyEffectPeriodic(BattleController& ctx, Engine::Vec2 center, float radius, IBattleAttacker& owner,
+                             std::unordered_map<int, float>& hitCooldown, float now,
+                             float interval) override {
+        ctx.Zones().ApplyRadialDamage(owner, center, radius, 1.0f, 0, false, nullptr, false, &hitCooldown,
+                                      now, interval);
+    }
+};
+
+TEST(ZoneSchedule, AReusedZoneForgetsTheCooldownsOfItsLastLife) {
+    Field f;
+    EnemyEntity& e = f.Still({0, 2});
+    CooldownSkill top(*f.record);
+    ZoneMotion periodic;
+    periodic.Periodic = true;
+    float lost = Field::Lost(e);
+    for (int life = 0; life < 3; ++life) {
+        // A cooldown far longer than the zone lives: one hit per life, at its first strike.
+        f.Zones().SpawnZone(top, f.battle.Hero(), {0, 2}, 0.0f, 1.0f, 100.0f, 1.0f, periodic);
+        f.Step(2); // lands, then strikes
+        EXPECT_FLOAT_EQ(Field::Lost(e) - lost, 1.0f) << life;
+        f.Step(6);
+        EXPECT_TRUE(f.Zones().Zones().empty());
+        EXPECT_FLOAT_EQ(Field::Lost(e) - lost, 1.0f) << life;
+        lost = Field::Lost(e);
+    }
+}
+
 TEST(Beams, SweepCirclesFollowTheFloatLoopAndTheThicknessFloor) {
     Field f;
     auto& zones = f.Zones();
