@@ -22,6 +22,7 @@
 #include "scene/Node.hpp"
 #include "support/GameSession.hpp"
 #include "support/SaveFolder.hpp"
+#include "support/Screenshots.hpp"
 #include "support/TempFolder.hpp"
 #include "ui/Image.hpp"
 #include "ui/Label.hpp"
@@ -33,13 +34,9 @@ using namespace Brimhold;
 using Enums::ECurrencyType;
 using Enums::ERarityType;
 using TestSupport::GameSession;
+using TestSupport::ShotDir;
 
 namespace {
-
-std::filesystem::path ShotDir(const TestSupport::TempFolder& data) {
-    if (const char* dir = std::getenv("BRIMHOLD_SCREENSHOTS")) return dir;
-    return data.Path();
-}
 
 void EnterInGame(GameSession& game) {
     auto result = game.Run("wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\n");
