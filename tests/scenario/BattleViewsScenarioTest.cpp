@@ -11,6 +11,7 @@
 #include "render/SpriteRenderer.hpp"
 #include "scene/Node.hpp"
 #include "support/GameSession.hpp"
+#include "support/Screenshots.hpp"
 #include "support/TempFolder.hpp"
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -18,13 +19,9 @@
 
 using namespace Brimhold;
 using TestSupport::GameSession;
+using TestSupport::ShotDir;
 
 namespace {
-
-std::filesystem::path ShotDir(const TestSupport::TempFolder& data) {
-    if (const char* dir = std::getenv("BRIMHOLD_SCREENSHOTS")) return dir;
-    return data.Path();
-}
 
 struct Field {
     TestSupport::TempFolder data;

@@ -25,6 +25,7 @@
 #include "UIs/Popup/UnitInfoPopup.hpp"
 #include "render/Sprite.hpp"
 #include "support/GameSession.hpp"
+#include "support/ScenarioSteps.hpp"
 #include "support/StandInPopups.hpp"
 #include "support/TempFolder.hpp"
 #include "ui/Image.hpp"
@@ -58,14 +59,13 @@ std::map<std::string, TestSupport::Json> WithAWing() {
     return {{"TableDatas/EquipmentTable", table}};
 }
 
-void EnterInGame(GameSession& game) {
+void EnterWithStandIns(GameSession& game) {
     TestSupport::StandInPopups(game.App())
         .Add<UI::EquipmentInfoPopup>()
         .Add<UI::SkillInfoPopup>()
         .Add<UI::UnitInfoPopup>()
         .Install();
-    auto result = game.Run("wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\n");
-    ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
+    TestSupport::EnterInGame(game);
 }
 
 void Tap(GameSession& game, const std::string& path) {
@@ -98,7 +98,7 @@ std::string EquipmentPath(const char* column, int cell, const char* slot) {
 TEST(BindersScenario, EquipmentSlotsFollowTheLoadoutAndOpenTheWornItem) {
     TestSupport::TempFolder data;
     GameSession game(data.Path(), WithAWing());
-    EnterInGame(game);
+    EnterWithStandIns(game);
     const std::string weapon = EquipmentPath("EquipmentLeft", 0, "Weapon");
     const std::string helmet = EquipmentPath("EquipmentLeft", 1, "Helmet");
     const std::string wing = EquipmentPath("EquipmentRight", 3, "Wing");
@@ -144,7 +144,7 @@ TEST(BindersScenario, EquipmentSlotsFollowTheLoadoutAndOpenTheWornItem) {
 TEST(BindersScenario, SkillAndUnitSlotsFollowSlottingAndShowTheLiveCooldown) {
     TestSupport::TempFolder data;
     GameSession game(data.Path());
-    EnterInGame(game);
+    EnterWithStandIns(game);
     auto& loadout = SystemRegistry::Get<LoadoutSystem>();
     auto& skills = SystemRegistry::Get<SkillSystem>();
     ASSERT_TRUE(skills.Add(2000));
@@ -181,7 +181,7 @@ TEST(BindersScenario, SkillAndUnitSlotsFollowSlottingAndShowTheLiveCooldown) {
 TEST(BindersScenario, SlotTapsOpenTheSlottedEntryOrTheLoadoutOnItsPanel) {
     TestSupport::TempFolder data;
     GameSession game(data.Path());
-    EnterInGame(game);
+    EnterWithStandIns(game);
     auto& loadout = SystemRegistry::Get<LoadoutSystem>();
     ASSERT_TRUE(SystemRegistry::Get<SkillSystem>().Add(2000));
     ASSERT_TRUE(SystemRegistry::Get<UnitSystem>().Add(3000));
@@ -220,7 +220,7 @@ TEST(BindersScenario, SlotTapsOpenTheSlottedEntryOrTheLoadoutOnItsPanel) {
 TEST(BindersScenario, TheGuideBannerClaimsAFinishedMissionAndHintsAnUnfinishedOne) {
     TestSupport::TempFolder data;
     GameSession game(data.Path());
-    EnterInGame(game);
+    EnterWithStandIns(game);
     auto& missions = SystemRegistry::Get<MissionSystem>();
     auto& wallet = SystemRegistry::Get<CurrencySystem>();
     int hints = 0;
@@ -272,7 +272,7 @@ TEST(BindersScenario, TheGuideBannerClaimsAFinishedMissionAndHintsAnUnfinishedOn
 TEST(BindersScenario, AStatShowsItsNameAndTheHerosValueWhenEnabled) {
     TestSupport::TempFolder data;
     GameSession game(data.Path());
-    EnterInGame(game);
+    EnterWithStandIns(game);
     Engine::Node& canvas = *game.Find("Canvas");
     Engine::UiBuilder ui(canvas);
     Engine::Node& root = ui.Empty("Stat", Engine::UiRect::At(Engine::Anchor::Center, {}, {400, 100}));
@@ -296,7 +296,7 @@ TEST(BindersScenario, TheBannerHidesOnceTheLastGuideMissionIsClaimed) {
     TestSupport::AssetOverrides assets;
     assets.DropRows("GuideMissionTable", [](int key) { return key > 0; });
     GameSession game(data.Path(), assets.overrides);
-    EnterInGame(game);
+    EnterWithStandIns(game);
     auto& wallet = SystemRegistry::Get<CurrencySystem>();
     const std::string body = "Canvas/GuideMission/IMG_Body";
     SystemRegistry::Get<MissionSystem>().AddCount(Enums::EMissionType::ForgeEquipment, 1);

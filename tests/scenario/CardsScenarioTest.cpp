@@ -30,6 +30,8 @@
 #include "UIs/Toast/ToastBase.hpp"
 #include "audio/NullAudio.hpp"
 #include "support/GameSession.hpp"
+#include "support/ScenarioSteps.hpp"
+#include "support/Screenshots.hpp"
 #include "support/TempFolder.hpp"
 #include "ui/Label.hpp"
 #include "ui/RectTransform.hpp"
@@ -45,19 +47,12 @@
 using namespace Brimhold;
 using Enums::ECurrencyType;
 using Enums::EUnlockType;
+using TestSupport::EnterInGame;
 using TestSupport::GameSession;
+using TestSupport::LabelText;
+using TestSupport::ShotDir;
 
 namespace {
-
-std::filesystem::path ShotDir(const TestSupport::TempFolder& data) {
-    if (const char* dir = std::getenv("BRIMHOLD_SCREENSHOTS")) return dir;
-    return data.Path();
-}
-
-void EnterInGame(GameSession& game) {
-    auto result = game.Run("wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\n");
-    ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
-}
 
 int GachaSounds(GameSession& game) {
     auto* audio = dynamic_cast<Engine::NullAudio*>(&game.App().GetAudio());
@@ -66,12 +61,6 @@ int GachaSounds(GameSession& game) {
     for (const auto& call : audio->CallsOf("PlayOneShot"))
         if (call.Clip == "Gacha") ++count;
     return count;
-}
-
-std::string LabelText(GameSession& game, const std::string& path) {
-    Engine::Node* node = game.Find(path);
-    auto* label = node ? node->GetComponent<Engine::Label>() : nullptr;
-    return label ? label->Text() : "<missing " + path + ">";
 }
 
 std::string LKey(GameSession& game, const std::string& path) {

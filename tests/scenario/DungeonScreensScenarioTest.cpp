@@ -13,6 +13,8 @@
 #include "UIs/Toast/ToastBase.hpp"
 #include "scene/Node.hpp"
 #include "support/GameSession.hpp"
+#include "support/ScenarioSteps.hpp"
+#include "support/Screenshots.hpp"
 #include "support/TempFolder.hpp"
 #include "ui/Image.hpp"
 #include "ui/Label.hpp"
@@ -24,16 +26,12 @@
 using namespace Brimhold;
 using Enums::ECurrencyType;
 using Enums::EDungeonType;
+using TestSupport::EnterInGame;
 using TestSupport::GameSession;
+using TestSupport::LabelText;
+using TestSupport::ShotDir;
 
 namespace {
-
-// Where the screenshots go: BRIMHOLD_SCREENSHOTS when set (docs/screens is made from it), else
-// the test's own folder.
-std::filesystem::path ShotDir(const TestSupport::TempFolder& data) {
-    if (const char* dir = std::getenv("BRIMHOLD_SCREENSHOTS")) return dir;
-    return data.Path();
-}
 
 struct Dungeon {
     EDungeonType type;
@@ -72,11 +70,6 @@ void HoldExactlyTheKey(EDungeonType type) {
                config.RequiredCurrencyAmount() - wallet.Get(config.RequiredCurrencyType()));
 }
 
-void EnterInGame(GameSession& game) {
-    const auto result = game.Run("wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\n");
-    ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
-}
-
 // Opens the list as the bottom bar's dungeon tab does and taps the dungeon's card.
 void OpenInfo(GameSession& game, const Dungeon& d) {
     ASSERT_NE(SystemRegistry::Get<UISystem>().OpenPopup<UI::DungeonListPopup>(), nullptr);
@@ -90,12 +83,6 @@ std::string LastToastKey() {
     if (toasts.empty()) return "<no toast>";
     auto* toast = dynamic_cast<UI::ToastBase*>(toasts.back());
     return toast && toast->Label() ? toast->Label()->LKey() : "<no text>";
-}
-
-std::string LabelText(GameSession& game, const std::string& path) {
-    Engine::Node* node = game.Find(path);
-    auto* label = node ? node->GetComponent<Engine::Label>() : nullptr;
-    return label ? label->Text() : "<missing " + path + ">";
 }
 
 // Clears the dungeon's current level as a finished run does (pays it, opens the sweep, levels up).

@@ -23,6 +23,7 @@
 #include "scene/Node.hpp"
 #include "scene/TemplateRegistry.hpp"
 #include "support/GameSession.hpp"
+#include "support/Screenshots.hpp"
 #include "support/TempFolder.hpp"
 #include "ui/Image.hpp"
 #include "ui/Label.hpp"
@@ -35,15 +36,11 @@
 using namespace Brimhold;
 using Enums::ECurrencyType;
 using TestSupport::GameSession;
+using TestSupport::ShotDir;
 
 namespace {
 
 constexpr const char* ForgePath = "Canvas/ForgeHUD/BTN_Forge";
-
-std::filesystem::path ShotDir(const TestSupport::TempFolder& data) {
-    if (const char* dir = std::getenv("BRIMHOLD_SCREENSHOTS")) return dir;
-    return data.Path();
-}
 
 // The stage scene of a fresh save, with the forge bench on it.
 class ForgeHudScenario : public ::testing::Test {

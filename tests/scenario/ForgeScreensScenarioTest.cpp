@@ -22,6 +22,8 @@
 #include "scene/Node.hpp"
 #include "support/GameSession.hpp"
 #include "support/SaveFolder.hpp"
+#include "support/ScenarioSteps.hpp"
+#include "support/Screenshots.hpp"
 #include "support/TempFolder.hpp"
 #include "ui/Image.hpp"
 #include "ui/Label.hpp"
@@ -33,20 +35,15 @@ using namespace Brimhold;
 using Enums::ECurrencyType;
 using Enums::ERarityType;
 using TestSupport::GameSession;
+using TestSupport::ShotDir;
 
 namespace {
 
-std::filesystem::path ShotDir(const TestSupport::TempFolder& data) {
-    if (const char* dir = std::getenv("BRIMHOLD_SCREENSHOTS")) return dir;
-    return data.Path();
-}
-
-void EnterInGame(GameSession& game) {
-    auto result = game.Run("wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\n");
+void EnterWithoutTheBench(GameSession& game) {
+    TestSupport::EnterInGame(game);
     // These tests open the screens themselves, as the forge bench would; the bench would open
     // its own compare screen for every item the tests put among the pending ones.
     if (Engine::Node* bench = game.Find("Canvas/ForgeHUD")) bench->Destroy();
-    ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
 }
 
 ::testing::AssertionResult Play(GameSession& game, const std::string& script) {
@@ -113,7 +110,7 @@ struct GoldWatch {
 TEST(ForgeScreensScenario, EquippingWalksThroughTheReplacedItemsAndSellingTheLastCloses) {
     TestSupport::TempFolder data;
     GameSession game(data.Path());
-    EnterInGame(game);
+    EnterWithoutTheBench(game);
     auto& loadout = SystemRegistry::Get<LoadoutSystem>();
     auto& forge = SystemRegistry::Get<ForgeSystem>();
     auto& items = SystemRegistry::Get<EquipmentSystem>();
@@ -185,7 +182,7 @@ TEST(ForgeScreensScenario, EquippingWalksThroughTheReplacedItemsAndSellingTheLas
 TEST(ForgeScreensScenario, SellingWhatWouldRaiseCombatPowerByAPointAsksFirst) {
     TestSupport::TempFolder data;
     GameSession game(data.Path());
-    EnterInGame(game);
+    EnterWithoutTheBench(game);
     auto& loadout = SystemRegistry::Get<LoadoutSystem>();
     auto& forge = SystemRegistry::Get<ForgeSystem>();
     auto& items = SystemRegistry::Get<EquipmentSystem>();
@@ -244,7 +241,7 @@ TEST(ForgeScreensScenario, SellingWhatWouldRaiseCombatPowerByAPointAsksFirst) {
 TEST(ForgeScreensScenario, AnItemSoldBehindTheCompareScreenIsNeverEquipped) {
     TestSupport::TempFolder data;
     GameSession game(data.Path());
-    EnterInGame(game);
+    EnterWithoutTheBench(game);
     auto& loadout = SystemRegistry::Get<LoadoutSystem>();
     int starting = 0;
     ASSERT_TRUE(loadout.TryGet(Enums::EEquipmentSlotType::Weapon, starting));
@@ -272,7 +269,7 @@ TEST(ForgeScreensScenario, AnItemSoldBehindTheCompareScreenIsNeverEquipped) {
 TEST(ForgeScreensScenario, AutoForgeStoresTheBatchAtOnceAndStartsWithTheRaritiesToSell) {
     TestSupport::TempFolder data;
     GameSession game(data.Path());
-    EnterInGame(game);
+    EnterWithoutTheBench(game);
     auto& forge = SystemRegistry::Get<ForgeSystem>();
     ASSERT_EQ(forge.Level(), 0);
     const auto row = [](int i) { return std::string(Auto) + "Rows/Row_" + std::to_string(i) + "/"; };
@@ -366,7 +363,7 @@ bool AnalyticsHas(const TestSupport::TempFolder& data, const std::string& event)
 TEST(ForgeScreensScenario, TheForgeLevelsUpByPressesATimerAndCompletion) {
     TestSupport::TempFolder data;
     GameSession game(data.Path());
-    EnterInGame(game);
+    EnterWithoutTheBench(game);
     auto& forge = SystemRegistry::Get<ForgeSystem>();
     auto& wallet = SystemRegistry::Get<CurrencySystem>();
     game.App().GetWallClock().Freeze(game.App().GetWallClock().UtcNowTicks());
@@ -444,7 +441,7 @@ TEST(ForgeScreensScenario, ASkipCostsFiveDiamondsUntilLessThanThirtyMinutesAreLe
     TestSupport::TempFolder data;
     SeedForge(data, 8, 7); // level 8: 8 presses of 8000 gold, then 60 minutes
     GameSession game(data.Path());
-    EnterInGame(game);
+    EnterWithoutTheBench(game);
     auto& forge = SystemRegistry::Get<ForgeSystem>();
     auto& wallet = SystemRegistry::Get<CurrencySystem>();
     auto& clock = game.App().GetWallClock();
@@ -503,7 +500,7 @@ TEST(ForgeScreensScenario, AtTheLastForgeLevelThereIsNothingToBuy) {
     TestSupport::TempFolder data;
     SeedForge(data, 19, 0);
     GameSession game(data.Path());
-    EnterInGame(game);
+    EnterWithoutTheBench(game);
     auto& wallet = SystemRegistry::Get<CurrencySystem>();
     SetWallet(ECurrencyType::Gold, 1'000'000);
     ASSERT_NE(SystemRegistry::Get<UISystem>().OpenPopup<UI::ForgeUpgradePopup>(), nullptr);

@@ -19,6 +19,7 @@
 #include "UIs/Toast/UIToast.hpp"
 #include "render/Sprite.hpp"
 #include "support/GameSession.hpp"
+#include "support/Screenshots.hpp"
 #include "support/StandInPopups.hpp"
 #include "support/TempFolder.hpp"
 #include "ui/Image.hpp"
@@ -31,15 +32,11 @@ using namespace Brimhold;
 using Enums::ECurrencyType;
 using Panel = UI::LoadoutPopup::ELoadoutPanelType;
 using TestSupport::GameSession;
+using TestSupport::ShotDir;
 
 namespace {
 
 const std::string Popup = "LoadoutPopup/RECT_Panel";
-
-std::filesystem::path ShotDir(const TestSupport::TempFolder& data) {
-    if (const char* dir = std::getenv("BRIMHOLD_SCREENSHOTS")) return dir;
-    return data.Path();
-}
 
 // Skill slots 1 and 3 open from the start; slot 2 stays locked.
 std::map<std::string, TestSupport::Json> WithSkillSlotsOneAndThreeOpen() {

@@ -24,6 +24,8 @@
 #include "scene/Node.hpp"
 #include "support/GameSession.hpp"
 #include "support/Relaunch.hpp"
+#include "support/ScenarioSteps.hpp"
+#include "support/Screenshots.hpp"
 #include "support/TempFolder.hpp"
 #include "ui/Label.hpp"
 #include "ui/RectTransform.hpp"
@@ -34,19 +36,12 @@
 
 using namespace Brimhold;
 using Enums::ECurrencyType;
+using TestSupport::EnterInGame;
 using TestSupport::GameSession;
+using TestSupport::LabelText;
+using TestSupport::ShotDir;
 
 namespace {
-
-std::filesystem::path ShotDir(const TestSupport::TempFolder& data) {
-    if (const char* dir = std::getenv("BRIMHOLD_SCREENSHOTS")) return dir;
-    return data.Path();
-}
-
-void EnterInGame(GameSession& game) {
-    auto result = game.Run("wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\n");
-    ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
-}
 
 void Play(GameSession& game, const std::string& script) {
     auto result = game.Run(script);
@@ -76,12 +71,6 @@ long Count(const std::vector<std::string>& names, const std::string& name) {
 nlohmann::json Record(const std::filesystem::path& dataDir, const std::string& key) {
     std::ifstream in(dataDir / "SaveData" / (key + ".json"));
     return in ? nlohmann::json::parse(in) : nlohmann::json();
-}
-
-std::string LabelText(GameSession& game, const std::string& path) {
-    auto* node = game.Find(path);
-    auto* label = node ? node->GetComponent<Engine::Label>() : nullptr;
-    return label ? label->Text() : "<missing " + path + ">";
 }
 
 // Stops the wall clock and restamps the idle timer, so what accrues is only what the script adds.

@@ -1,52 +1,26 @@
-#include "support/TempFolder.hpp"
 #include "Common/Utils/IconUtil.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/UISystem.hpp"
-#include "support/GameSession.hpp"
 #include "UIs/Element/RewardSlotView.hpp"
 #include "UIs/Module/UIKit.hpp"
 #include "UIs/Popup/ConfirmPopup.hpp"
 #include "UIs/Popup/RewardClaimPopup.hpp"
 #include "UIs/Toast/ToastBase.hpp"
 #include "render/Sprite.hpp"
+#include "support/GameSession.hpp"
+#include "support/ScenarioSteps.hpp"
+#include "support/Screenshots.hpp"
+#include "support/TempFolder.hpp"
 #include "ui/GridLayout.hpp"
 #include "ui/UiBuilder.hpp"
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace Brimhold;
+using TestSupport::EnterInGame;
 using TestSupport::GameSession;
-
-namespace {
-
-// Where the screenshots go: BRIMHOLD_SCREENSHOTS when set (docs/screens is made from it), else
-// the test's own folder.
-std::filesystem::path ShotDir(const TestSupport::TempFolder& data) {
-    if (const char* dir = std::getenv("BRIMHOLD_SCREENSHOTS")) return dir;
-    return data.Path();
-}
-
-void EnterInGame(GameSession& game) {
-    auto result = game.Run("wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\n");
-    ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
-}
-
-// Mean brightness of a screenshot's pixels in a box (fractions of the image).
-float MeanLuma(const std::filesystem::path& png, float x0, float y0, float x1, float y1) {
-    auto sprite = Engine::Sprite::LoadFile(png);
-    if (!sprite) return -1.0f;
-    const auto size = sprite->PixelSize();
-    double sum = 0.0;
-    int n = 0;
-    for (int y = static_cast<int>(size.y * y0); y < static_cast<int>(size.y * y1); ++y)
-        for (int x = static_cast<int>(size.x * x0); x < static_cast<int>(size.x * x1); ++x, ++n) {
-            const auto c = sprite->PixelAt(x, y);
-            sum += 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
-        }
-    return n ? static_cast<float>(sum / n) : -1.0f;
-}
-
-} // namespace
+using TestSupport::MeanLuma;
+using TestSupport::ShotDir;
 
 TEST(ScreensScenario, AConfirmationOverTheGameTakesOneTapAndBlocksTheRest) {
     TestSupport::TempFolder data;

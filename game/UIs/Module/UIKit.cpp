@@ -44,6 +44,21 @@ UIButton& UIKit::Button(Engine::UiBuilder& ui, const std::string& name, const En
     return button;
 }
 
+Localizer& UIKit::Title(Engine::UiBuilder& ui, const std::string& lkey, float top, Engine::Vec2 size) {
+    Engine::Node& ribbon = ui.Image(
+        "IMG_Ribbon", Engine::UiRect::At(Engine::Anchor::TopCenter, {0, top}, size), Common("Ribbon"));
+    Engine::UiBuilder onRibbon = ui.Under(ribbon);
+    Localizer& title =
+        Text(onRibbon, "LBL_Title", Engine::UiRect::Inset(60, 18, 60, 44), lkey, 62, Engine::Color::White());
+    title.GetNode().GetComponent<Engine::Label>()->SetBold(true);
+    return title;
+}
+
+UIButton& UIKit::CloseButton(Engine::UiBuilder& ui) {
+    return Button(ui, "BTN_Close", Engine::UiRect::At(Engine::Anchor::TopRight, {-30, -30}, {110, 110}),
+                  "Close", "");
+}
+
 UIKit::PopupFrame UIKit::Popup(Engine::Node& parent, const std::string& name, Engine::Vec2 panelSize) {
     PopupFrame frame;
     frame.root = &Engine::UiBuilder::Canvas(parent, name, 10);

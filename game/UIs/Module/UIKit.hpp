@@ -36,6 +36,11 @@ public:
     static UIButton& Button(Engine::UiBuilder& ui, const std::string& name, const Engine::UiRect& rect,
                             const std::string& sprite, const std::string& lkey,
                             Localizer** caption = nullptr);
+    // A popup's title: the ribbon "IMG_Ribbon" at the panel's top with the bold caption "LBL_Title".
+    static Localizer& Title(Engine::UiBuilder& ui, const std::string& lkey, float top = 46.0f,
+                            Engine::Vec2 size = {760.0f, 150.0f});
+    // The round close button "BTN_Close" in the panel's top-right corner.
+    static UIButton& CloseButton(Engine::UiBuilder& ui);
 
     struct PopupFrame {
         Engine::Node* root = nullptr;

@@ -73,12 +73,7 @@ Engine::Node& AutoForgePopup::Build(Engine::Node& parent) {
 }
 
 void AutoForgePopup::BuildHeader(Engine::UiBuilder& ui) {
-    Engine::Node& ribbon =
-        ui.Image("IMG_Ribbon", UiRect::At(Anchor::TopCenter, {0, 40}, {800, 150}), UIKit::Common("Ribbon"));
-    Engine::UiBuilder onRibbon = ui.Under(ribbon);
-    LabelOf(UIKit::Text(onRibbon, "LBL_Title", UiRect::Inset(60, 18, 60, 44), "lkey_auto_forge", 62,
-                        Engine::Color::White()))
-        ->SetBold(true);
+    UIKit::Title(ui, "lkey_auto_forge", 40, {800, 150});
     Engine::Node& close =
         ui.Image("BTN_Close", UiRect::At(Anchor::TopRight, {-24, -24}, {110, 110}), UIKit::Common("Close"));
     _BTN_Close = &close.AddComponent<UIButton>();

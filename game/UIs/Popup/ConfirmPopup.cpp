@@ -15,12 +15,7 @@ using Engine::UiRect;
 Engine::Node& ConfirmPopup::Build(Engine::Node& parent) {
     auto frame = UIKit::Popup(parent, TypeName, {900, 720});
     Engine::UiBuilder ui(*frame.panel);
-    Engine::Node& ribbon =
-        ui.Image("IMG_Ribbon", UiRect::At(Anchor::TopCenter, {0, 46}, {760, 150}), UIKit::Common("Ribbon"));
-    Engine::UiBuilder onRibbon = ui.Under(ribbon);
-    Localizer& title =
-        UIKit::Text(onRibbon, "LBL_Title", UiRect::Inset(60, 18, 60, 44), "", 62, Engine::Color::White());
-    title.GetNode().GetComponent<Engine::Label>()->SetBold(true);
+    Localizer& title = UIKit::Title(ui, "");
     Localizer& comment = UIKit::Text(ui, "LBL_Comment", UiRect::Inset(70, 170, 70, 240), "", 50, UIKit::Ink);
     comment.GetNode().GetComponent<Engine::Label>()->SetOutline(0.0f);
     Localizer* cancelText = nullptr;

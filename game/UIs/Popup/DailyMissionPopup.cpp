@@ -55,16 +55,8 @@ LocalizedTimer& Countdown(Engine::UiBuilder& ui) {
 Engine::Node& DailyMissionPopup::Build(Engine::Node& parent) {
     auto frame = UIKit::Popup(parent, TypeName, {960, 1640});
     Engine::UiBuilder ui(*frame.panel);
-    Engine::Node& ribbon =
-        ui.Image("IMG_Ribbon", UiRect::At(Anchor::TopCenter, {0, 46}, {760, 150}), UIKit::Common("Ribbon"));
-    Engine::UiBuilder onRibbon = ui.Under(ribbon);
-    UIKit::Text(onRibbon, "LBL_Title", UiRect::Inset(60, 18, 60, 44), "lkey_daily_mission", 62,
-                Engine::Color::White())
-        .GetNode()
-        .GetComponent<Engine::Label>()
-        ->SetBold(true);
-    UIButton& close =
-        UIKit::Button(ui, "BTN_Close", UiRect::At(Anchor::TopRight, {-30, -30}, {110, 110}), "Close", "");
+    UIKit::Title(ui, "lkey_daily_mission");
+    UIButton& close = UIKit::CloseButton(ui);
     LocalizedTimer& timer = Countdown(ui);
     Engine::Node& scroll = ui.ScrollView("OBJ_Scroll", UiRect::Inset(50, 300, 50, 60), 20);
     auto& popup = frame.root->AddComponent<DailyMissionPopup>();

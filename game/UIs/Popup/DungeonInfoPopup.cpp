@@ -74,14 +74,8 @@ LockableButton& SweepButton(Engine::UiBuilder& ui, const std::string& name, Enum
 Engine::Node& DungeonInfoPopup::Build(Engine::Node& parent) {
     auto frame = UIKit::Popup(parent, TypeName, {960, 1480});
     Engine::UiBuilder ui(*frame.panel);
-    Engine::Node& ribbon =
-        ui.Image("IMG_Ribbon", UiRect::At(Anchor::TopCenter, {0, 46}, {760, 150}), UIKit::Common("Ribbon"));
-    Engine::UiBuilder onRibbon = ui.Under(ribbon);
-    Localizer& title =
-        UIKit::Text(onRibbon, "LBL_Title", UiRect::Inset(60, 18, 60, 44), "", 62, Engine::Color::White());
-    title.GetNode().GetComponent<Engine::Label>()->SetBold(true);
-    UIButton& close =
-        UIKit::Button(ui, "BTN_Close", UiRect::At(Anchor::TopRight, {-30, -30}, {110, 110}), "Close", "");
+    Localizer& title = UIKit::Title(ui, "");
+    UIButton& close = UIKit::CloseButton(ui);
 
     Engine::Image& thumbnail =
         Picture(ui, "IMG_Thumnail", UiRect::At(Anchor::TopCenter, {0, -170}, {820, 410}));

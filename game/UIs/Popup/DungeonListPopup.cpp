@@ -46,12 +46,7 @@ UIButton& Card(Engine::UiBuilder& ui, const std::string& name, float y, const st
 Engine::Node& DungeonListPopup::Build(Engine::Node& parent) {
     auto frame = UIKit::Popup(parent, TypeName, {960, 1560});
     Engine::UiBuilder ui(*frame.panel);
-    Engine::Node& ribbon =
-        ui.Image("IMG_Ribbon", UiRect::At(Anchor::TopCenter, {0, 46}, {760, 150}), UIKit::Common("Ribbon"));
-    Engine::UiBuilder onRibbon = ui.Under(ribbon);
-    Localizer& title = UIKit::Text(onRibbon, "LBL_Title", UiRect::Inset(60, 18, 60, 44), "lkey_dungeon", 62,
-                                   Engine::Color::White());
-    title.GetNode().GetComponent<Engine::Label>()->SetBold(true);
+    UIKit::Title(ui, "lkey_dungeon");
     UIButton& skill = Card(ui, "BTN_Skill", -170, "Sprites/UIs/Dungeon/SkillDungeon_Thumbnail",
                            DungeonInfoPopup::NameKey(EDungeonType::SkillDungeon));
     UIButton& unit = Card(ui, "BTN_Unit", -620, "Sprites/UIs/Dungeon/UnitDungeon_Thumbnail",

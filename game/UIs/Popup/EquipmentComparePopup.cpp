@@ -46,14 +46,7 @@ Engine::Node& EquipmentComparePopup::Build(Engine::Node& parent) {
     popup.SetPanel(frame.panel);
     popup.SetCover(frame.cover);
 
-    Engine::Node& ribbon =
-        ui.Image("IMG_Ribbon", UiRect::At(Anchor::TopCenter, {0, 40}, {800, 150}), UIKit::Common("Ribbon"));
-    Engine::UiBuilder onRibbon = ui.Under(ribbon);
-    UIKit::Text(onRibbon, "LBL_Title", UiRect::Inset(60, 18, 60, 44), "lkey_compare", 62,
-                Engine::Color::White())
-        .GetNode()
-        .GetComponent<Engine::Label>()
-        ->SetBold(true);
+    UIKit::Title(ui, "lkey_compare", 40, {800, 150});
     Localizer& worn =
         UIKit::Text(ui, "LBL_Worn", UiRect::At(Anchor::TopCenter, {-InfoOffset, -200}, {infoSize.x, 64}),
                     "lkey_equipped", 42, UIKit::Ink);

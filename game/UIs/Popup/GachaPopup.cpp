@@ -76,12 +76,7 @@ GachaSlot BuildCard(Engine::Node& parent, int index, Engine::Vec2 place) {
 Engine::Node& GachaPopup::Build(Engine::Node& parent) {
     auto frame = UIKit::Popup(parent, TypeName, {980, 1180});
     Engine::UiBuilder ui(*frame.panel);
-    Engine::Node& ribbon =
-        ui.Image("IMG_Ribbon", UiRect::At(Anchor::TopCenter, {0, 46}, {760, 150}), UIKit::Common("Ribbon"));
-    Engine::UiBuilder onRibbon = ui.Under(ribbon);
-    Localizer& title = UIKit::Text(onRibbon, "LBL_Title", UiRect::Inset(60, 18, 60, 44), "lkey_draw_result",
-                                   62, Engine::Color::White());
-    title.GetNode().GetComponent<Engine::Label>()->SetBold(true);
+    UIKit::Title(ui, "lkey_draw_result");
     ui.Image("IMG_Shine", UiRect::At(Anchor::Center, {0, 40}, {820, 820}), UIKit::Common("Shine"),
              Engine::Color{1.0f, 0.9f, 0.6f, 0.25f})
         .GetComponent<Engine::Image>()

@@ -88,16 +88,9 @@ UIButton& Link(Engine::UiBuilder& ui, const std::string& name, float x, const st
 Engine::Node& MenuPopup::Build(Engine::Node& parent) {
     auto frame = UIKit::Popup(parent, TypeName, {920, 1560});
     Engine::UiBuilder ui(*frame.panel);
-    Engine::Node& ribbon =
-        ui.Image("IMG_Ribbon", UiRect::At(Anchor::TopCenter, {0, 46}, {760, 150}), UIKit::Common("Ribbon"));
-    Engine::UiBuilder onRibbon = ui.Under(ribbon);
-    UIKit::Text(onRibbon, "LBL_Title", UiRect::Inset(60, 18, 60, 44), "lkey_menu", 62, Engine::Color::White())
-        .GetNode()
-        .GetComponent<Engine::Label>()
-        ->SetBold(true);
+    UIKit::Title(ui, "lkey_menu");
     auto& popup = frame.root->AddComponent<MenuPopup>();
-    popup._BTN_Close =
-        &UIKit::Button(ui, "BTN_Close", UiRect::At(Anchor::TopRight, {-30, -30}, {110, 110}), "Close", "");
+    popup._BTN_Close = &UIKit::CloseButton(ui);
     popup._bgm = &Slider(ui, "ROW_BGM", 0, "lkey_bgm");
     popup._sfx = &Slider(ui, "ROW_SFX", 1, "lkey_sfx");
     popup._haptic = &Slider(ui, "ROW_Haptic", 2, "lkey_haptic");

@@ -79,16 +79,8 @@ AmountRow Row(Engine::UiBuilder& ui, const std::string& name, float y, Enums::EC
 Engine::Node& OfflineRewardPopup::Build(Engine::Node& parent) {
     auto frame = UIKit::Popup(parent, TypeName, {920, 1140});
     Engine::UiBuilder ui(*frame.panel);
-    Engine::Node& ribbon =
-        ui.Image("IMG_Ribbon", UiRect::At(Anchor::TopCenter, {0, 46}, {760, 150}), UIKit::Common("Ribbon"));
-    Engine::UiBuilder onRibbon = ui.Under(ribbon);
-    UIKit::Text(onRibbon, "LBL_Title", UiRect::Inset(60, 18, 60, 44), "lkey_idle_reward", 62,
-                Engine::Color::White())
-        .GetNode()
-        .GetComponent<Engine::Label>()
-        ->SetBold(true);
-    UIButton& close =
-        UIKit::Button(ui, "BTN_Close", UiRect::At(Anchor::TopRight, {-30, -30}, {110, 110}), "Close", "");
+    UIKit::Title(ui, "lkey_idle_reward");
+    UIButton& close = UIKit::CloseButton(ui);
     Localizer& desc = UIKit::Text(ui, "LBL_Desc", UiRect::At(Anchor::TopCenter, {0, -220}, {800, 130}),
                                   "lkey_idle_reward_desc", 40, UIKit::Ink);
     desc.GetNode().GetComponent<Engine::Label>()->SetOutline(0.0f);

@@ -21,16 +21,8 @@ using Engine::UiRect;
 Engine::Node& ProfilePopup::Build(Engine::Node& parent) {
     auto frame = UIKit::Popup(parent, TypeName, {940, 1660});
     Engine::UiBuilder ui(*frame.panel);
-    Engine::Node& ribbon =
-        ui.Image("IMG_Ribbon", UiRect::At(Anchor::TopCenter, {0, 46}, {760, 150}), UIKit::Common("Ribbon"));
-    Engine::UiBuilder onRibbon = ui.Under(ribbon);
-    UIKit::Text(onRibbon, "LBL_Title", UiRect::Inset(60, 18, 60, 44), "lkey_profile", 62,
-                Engine::Color::White())
-        .GetNode()
-        .GetComponent<Engine::Label>()
-        ->SetBold(true);
-    UIButton& close =
-        UIKit::Button(ui, "BTN_Close", UiRect::At(Anchor::TopRight, {-30, -30}, {110, 110}), "Close", "");
+    UIKit::Title(ui, "lkey_profile");
+    UIButton& close = UIKit::CloseButton(ui);
     Engine::Node& scroll = ui.ScrollView("OBJ_Scroll", UiRect::Inset(50, 170, 50, 50), 10);
     auto& popup = frame.root->AddComponent<ProfilePopup>();
     popup.SetPanel(frame.panel);

@@ -18,12 +18,7 @@ using Engine::UiRect;
 Engine::Node& RewardClaimPopup::Build(Engine::Node& parent) {
     auto frame = UIKit::Popup(parent, TypeName, {920, 760});
     Engine::UiBuilder ui(*frame.panel);
-    Engine::Node& ribbon =
-        ui.Image("IMG_Ribbon", UiRect::At(Anchor::TopCenter, {0, 46}, {760, 150}), UIKit::Common("Ribbon"));
-    Engine::UiBuilder onRibbon = ui.Under(ribbon);
-    Localizer& title = UIKit::Text(onRibbon, "LBL_Title", UiRect::Inset(60, 18, 60, 44), "lkey_reward", 62,
-                                   Engine::Color::White());
-    title.GetNode().GetComponent<Engine::Label>()->SetBold(true);
+    Localizer& title = UIKit::Title(ui, "lkey_reward");
     ui.Image("IMG_Shine", UiRect::At(Anchor::Center, {0, 40}, {620, 620}), UIKit::Common("Shine"),
              Engine::Color{1.0f, 0.9f, 0.6f, 0.35f})
         .GetComponent<Engine::Image>()

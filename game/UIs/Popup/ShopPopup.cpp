@@ -20,15 +20,8 @@ using Engine::UiRect;
 Engine::Node& ShopPopup::Build(Engine::Node& parent) {
     auto frame = UIKit::Popup(parent, TypeName, {940, 1420});
     Engine::UiBuilder ui(*frame.panel);
-    Engine::Node& ribbon =
-        ui.Image("IMG_Ribbon", UiRect::At(Anchor::TopCenter, {0, 46}, {760, 150}), UIKit::Common("Ribbon"));
-    Engine::UiBuilder onRibbon = ui.Under(ribbon);
-    UIKit::Text(onRibbon, "LBL_Title", UiRect::Inset(60, 18, 60, 44), "lkey_shop", 62, Engine::Color::White())
-        .GetNode()
-        .GetComponent<Engine::Label>()
-        ->SetBold(true);
-    UIButton& close =
-        UIKit::Button(ui, "BTN_Close", UiRect::At(Anchor::TopRight, {-30, -30}, {110, 110}), "Close", "");
+    UIKit::Title(ui, "lkey_shop");
+    UIButton& close = UIKit::CloseButton(ui);
     Engine::Node& grid = ui.Empty("OBJ_Products", UiRect::Inset(40, 170, 40, 40));
     auto& layout = grid.AddComponent<Engine::GridLayout>();
     layout.SetCellSize({Product::Width, Product::Height});

@@ -1,0 +1,23 @@
+#pragma once
+#include "scene/Node.hpp"
+#include "support/GameSession.hpp"
+#include "ui/Label.hpp"
+#include <gtest/gtest.h>
+#include <string>
+
+namespace TestSupport {
+
+// Past the splash into the stage, as a player taps through it.
+inline void EnterInGame(GameSession& game) {
+    const auto result = game.Run("wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\n");
+    ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
+}
+
+// The text of the label at `path`, or a "<missing ...>" marker that no expected text matches.
+inline std::string LabelText(GameSession& game, const std::string& path) {
+    Engine::Node* node = game.Find(path);
+    auto* label = node ? node->GetComponent<Engine::Label>() : nullptr;
+    return label ? label->Text() : "<missing " + path + ">";
+}
+
+} // namespace TestSupport
