@@ -25,6 +25,7 @@
 #include "physics/PhysicsWorld.hpp"
 #include "platform/Log.hpp"
 #include "scene/Node.hpp"
+#include "support/BattleBench.hpp"
 #include "support/CountingNew.hpp"
 #include <algorithm>
 #include <atomic>
@@ -44,40 +45,14 @@ namespace {
 
 constexpr float Step = 1.0f / 60.0f;
 
-// Enemies that cannot die and deal no damage; everything else as on the stage.
-class BenchLoop : public IBattleLoop {
-public:
-    StraightMoveStrategy Straight;
-    StatModifier Factors{[](EStatType s) {
-        if (s == EStatType::Health) return 1e9f;
-        if (s == EStatType::AttackDamage || s == EStatType::KnockbackRegistance) return 0.0f;
-        return 1.0f;
-    }};
-    std::shared_ptr<const SpawnPointConfig> Points =
-        SystemRegistry::Get<ConfigSystem>().Get<SpawnPointConfig>("Stage");
-    IEnemyMoveStrategy& MoveStrategy() override { return Straight; }
-    const SpawnPointConfig* SpawnPoints() const override { return Points.get(); }
-    const StatModifier& Multiplier() const override { return Factors; }
-    std::shared_ptr<Engine::AudioClip> Bgm() const override { return nullptr; }
-    void Tick(float dt) override { OnTick.Invoke(dt); }
-    void NotifyEnemySpawned() override {}
-    void NotifyEnemyKilled(EnemyEntity&) override {}
-    void NotifyHeroDied() override {}
+// The stage's spawn points, so enemies enter as on the stage.
+struct BenchLoop : BenchSupport::ImmortalEnemiesLoop {
+    BenchLoop() : ImmortalEnemiesLoop(SystemRegistry::Get<ConfigSystem>().Get<SpawnPointConfig>("Stage")) {}
 };
 
 Engine::Application& App() {
     static std::unique_ptr<Engine::Application> app = [] {
-        const auto data =
-            std::filesystem::temp_directory_path() / ("brimhold-bench-battle-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data);
-        SaveLoadSystem::SetDataRoot(data);
-        Engine::Log::SetStderr(false);
-        Engine::ApplicationConfig config;
-        config.headless = true;
-        config.assetsRoot = BRIMHOLD_ASSETS_DIR;
-        config.dataDir = data;
-        auto made = std::make_unique<Engine::Application>(config);
-        RandomUtil::SetSeed(1);
+        auto made = BenchSupport::MakeBenchApp("battle");
         // Four owned units in unlocked slots.
         auto& units = SystemRegistry::Get<UnitSystem>();
         auto& loadout = SystemRegistry::Get<LoadoutSystem>();
@@ -106,13 +81,9 @@ void SpawnRing(BattleController& ctx, int n) {
 }
 
 void Report(benchmark::State& state, std::vector<double>& ms, long long allocations, long long steps) {
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
+    BenchSupport::ReportSteps(state, ms, allocations, steps);
     state.counters["steps_per_s"] =
         benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
-    state.counters["allocs_per_step"] =
-        static_cast<double>(allocations) / static_cast<double>(std::max(1LL, steps));
 }
 
 void BM_BattleStep(benchmark::State& state) {

@@ -15,6 +15,7 @@
 #include "Models/RuntimeData/RuntimeEntitySkillData.hpp"
 #include "app/Application.hpp"
 #include "platform/Log.hpp"
+#include "support/BattleBench.hpp"
 #include "support/CountingNew.hpp"
 #include <algorithm>
 #include <atomic>
@@ -35,39 +36,10 @@ namespace {
 constexpr float Step = 1.0f / 64.0f;
 constexpr int Projectiles = 1000;
 
-class BenchLoop : public IBattleLoop {
-public:
-    StraightMoveStrategy Straight;
-    StatModifier Factors{[](EStatType s) {
-        if (s == EStatType::Health) return 1e9f;
-        if (s == EStatType::AttackDamage || s == EStatType::KnockbackRegistance) return 0.0f;
-        return 1.0f;
-    }};
-    IEnemyMoveStrategy& MoveStrategy() override { return Straight; }
-    const SpawnPointConfig* SpawnPoints() const override { return nullptr; }
-    const StatModifier& Multiplier() const override { return Factors; }
-    std::shared_ptr<Engine::AudioClip> Bgm() const override { return nullptr; }
-    void Tick(float dt) override { OnTick.Invoke(dt); }
-    void NotifyEnemySpawned() override {}
-    void NotifyEnemyKilled(EnemyEntity&) override {}
-    void NotifyHeroDied() override {}
-};
+using BenchLoop = BenchSupport::ImmortalEnemiesLoop;
 
 Engine::Application& App() {
-    static std::unique_ptr<Engine::Application> app = [] {
-        const auto data =
-            std::filesystem::temp_directory_path() / ("brimhold-bench-zones-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(data);
-        SaveLoadSystem::SetDataRoot(data);
-        Engine::Log::SetStderr(false);
-        Engine::ApplicationConfig config;
-        config.headless = true;
-        config.assetsRoot = BRIMHOLD_ASSETS_DIR;
-        config.dataDir = data;
-        auto made = std::make_unique<Engine::Application>(config);
-        RandomUtil::SetSeed(1);
-        return made;
-    }();
+    static std::unique_ptr<Engine::Application> app = BenchSupport::MakeBenchApp("zones");
     return *app;
 }
 
@@ -132,11 +104,7 @@ void BM_ZoneStep(benchmark::State& state) {
         ++steps;
     }
     const long long allocations = BenchSupport::Allocations() - before;
-    std::sort(ms.begin(), ms.end());
-    state.counters["median_ms"] = ms[ms.size() / 2];
-    state.counters["p99_ms"] = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
-    state.counters["allocs_per_step"] =
-        static_cast<double>(allocations) / static_cast<double>(std::max(1LL, steps));
+    BenchSupport::ReportSteps(state, ms, allocations, steps);
     state.counters["zones"] = static_cast<double>(ctx->Zones().Zones().size());
     state.counters["beams"] = static_cast<double>(ctx->Zones().Beams().size());
     state.counters["projectiles"] = static_cast<double>(ctx->Projectiles().Active().size());
