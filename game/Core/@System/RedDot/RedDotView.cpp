@@ -1,4 +1,7 @@
 #include "Core/@System/RedDot/RedDotView.hpp"
+#include "Core/@System/ResourceSystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
+#include "render/Sprite.hpp"
 #include "scene/Node.hpp"
 #include "ui/Image.hpp"
 #include "ui/Label.hpp"
@@ -14,6 +17,7 @@ std::array<std::string, 100> MakeNumbers() {
     return numbers;
 }
 
+constexpr const char* BadgeSprite = "Sprites/UIs/Common/Badge";
 constexpr Engine::Color BadgeRed = Engine::Color::Rgb255(232, 52, 52);
 
 } // namespace
@@ -41,7 +45,14 @@ Engine::Node& RedDotView::CreateBadge(Engine::Node& parent, RedDotType type) {
         Engine::AnchorPreset{{1.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}}, {-size.x * 0.2f, -size.y * 0.2f},
         size);
     auto& image = badge.AddComponent<Engine::Image>();
-    image.SetColor(BadgeRed);
+    // The round badge art; a flat red box only where no assets are loaded (bare system tests).
+    if (auto dot =
+            Brimhold::SystemRegistry::Get<Brimhold::ResourceSystem>().Load<Engine::Sprite>(BadgeSprite)) {
+        image.SetSprite(std::move(dot));
+        image.SetSliced(false);
+    } else {
+        image.SetColor(BadgeRed);
+    }
     image.SetRaycastTarget(false); // the button underneath keeps its taps
     if (type == RedDotType::New) {
         Engine::Node& caption = badge.AddChild("LBL_New");
