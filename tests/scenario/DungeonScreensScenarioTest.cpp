@@ -94,10 +94,10 @@ void ClearOnce(EDungeonType type) {
 
 } // namespace
 
-TEST(DungeonScreensScenario, TheListOpensTheInfoScreenOnlyWithTheKeyAndShowsTheLevel) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+using DungeonScreensScenario = TestSupport::InGameScenario;
+
+TEST_F(DungeonScreensScenario, TheListOpensTheInfoScreenOnlyWithTheKeyAndShowsTheLevel) {
+    GameSession& game = Enter();
     auto& ui = SystemRegistry::Get<UISystem>();
     const auto key = KeyOf(EDungeonType::SkillDungeon);
     SystemRegistry::Get<CurrencySystem>().Add(key, -Held(key));
@@ -285,10 +285,8 @@ INSTANTIATE_TEST_SUITE_P(Dungeons, DungeonRunScenario, ::testing::Values(Skill, 
 
 // Above the starting hero's strength enemies walk the path to its end: each costs a heart, which
 // turns grey, and the last one fails the run, after which the HUD takes the player back.
-TEST(DungeonScreensScenario, LostLivesTurnGreyAndTheFailedRunGoesBackToTheStage) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+TEST_F(DungeonScreensScenario, LostLivesTurnGreyAndTheFailedRunGoesBackToTheStage) {
+    GameSession& game = Enter();
     auto& dungeons = SystemRegistry::Get<DungeonSystem>();
     for (int i = 0; i < 7; ++i) ClearOnce(EDungeonType::SkillDungeon); // level 8
     HoldExactlyTheKey(EDungeonType::SkillDungeon);

@@ -1,5 +1,5 @@
+#include "support/JsonLines.hpp"
 #include "support/TempFolder.hpp"
-#include "game/services/ServicesWorld.hpp"
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -27,7 +27,7 @@ std::string ReadText(const std::filesystem::path& file) {
 // "type" or "type:name" with the id, for the lines that carry one.
 std::vector<std::pair<std::string, std::string>> Records(const std::filesystem::path& file) {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& line : ServicesTests::ReadJsonLines(file)) {
+    for (const auto& line : TestSupport::ReadJsonLines(file)) {
         std::string kind = line["type"].get<std::string>();
         if (line.contains("name")) kind += ":" + line["name"].get<std::string>();
         out.emplace_back(kind, line.contains("user_id") && line["user_id"].is_string()
