@@ -87,13 +87,11 @@ struct IdleCase {
 
 void PrintTo(const IdleCase& c, std::ostream* os) { *os << c.name; }
 
-class IdleRewardScenario : public ::testing::TestWithParam<IdleCase> {};
+class IdleRewardScenario : public TestSupport::InGameScenarioWith<IdleCase> {};
 
 TEST_P(IdleRewardScenario, NinetyMinutesAwayPayOnceOrTwiceWithTheAd) {
     const IdleCase c = GetParam();
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+    GameSession& game = Enter();
     StartIdleTimerNow();
     Play(game, "clock 5400\n");
     auto* popup = SystemRegistry::Get<UISystem>().OpenPopup<UI::OfflineRewardPopup>();

@@ -29,6 +29,10 @@ protected:
     std::optional<GameSession> game;
 };
 
+// The same for a suite of cases (TEST_P).
+template <class TParam>
+class InGameScenarioWith : public InGameScenario, public ::testing::WithParamInterface<TParam> {};
+
 // The text of the label at `path`, or a "<missing ...>" marker that no expected text matches.
 inline std::string LabelText(GameSession& game, const std::string& path) {
     Engine::Node* node = game.Find(path);
