@@ -2,10 +2,10 @@
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "assets/Resources.hpp"
-#include "game/systems/SystemsHarness.hpp"
 #include "support/AssetOverrides.hpp"
 #include "support/LogCapture.hpp"
 #include "support/Relaunch.hpp"
+#include "support/SystemsHarness.hpp"
 #include <functional>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -87,7 +87,7 @@ protected:
     }
 
     LogCapture log;
-    SystemTests::Harness app{SystemTests::UtcTicks(2025, 3, 10, 12)};
+    SystemsHarness app{UtcTicks(2025, 3, 10, 12)};
     CurrentAssets assets;
 };
 
