@@ -1,8 +1,7 @@
 #pragma once
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
-#include "assets/Resources.hpp"
-#include "support/AssetOverrides.hpp"
+#include "support/CurrentAssets.hpp"
 #include "support/LogCapture.hpp"
 #include "support/Relaunch.hpp"
 #include "support/SystemsHarness.hpp"
@@ -12,21 +11,6 @@
 #include <string>
 
 namespace TestSupport {
-
-// The shared asset overrides, installed as the process's current resources.
-class CurrentAssets : public AssetOverrides {
-public:
-    CurrentAssets() {
-        Install(_resources);
-        Engine::Resources::SetCurrent(&_resources);
-    }
-    ~CurrentAssets() { Engine::Resources::SetCurrent(nullptr); }
-    CurrentAssets(const CurrentAssets&) = delete;
-    CurrentAssets& operator=(const CurrentAssets&) = delete;
-
-private:
-    Engine::Resources _resources;
-};
 
 // One process's game world for the economy: a fresh save folder, a frame loop whose wall clock
 // keeps pace with real time, and the built assets with the hero and combat-power configs pinned
