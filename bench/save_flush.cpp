@@ -1,11 +1,25 @@
-// FlushAll over the fourteen records of a mid-game save, every one dirty: the cost of a wave end
+// FlushAll over the game's fourteen records of a mid-game save, every one dirty: the cost of a wave end
 // or of going to the background. Run with --benchmark_min_time=2s for stable figures.
 #include "Core/@System/ISaveBackend.hpp"
 #include "Core/@System/LocalFileBackend.hpp"
 #include "Core/@System/SaveLoadSystem.hpp"
-#include "Models/PersistantData/SaveRecord.hpp"
+#include "Models/PersistantData/CurrencyDTO.hpp"
+#include "Models/PersistantData/DungeonDTO.hpp"
+#include "Models/PersistantData/EquipmentContainer.hpp"
+#include "Models/PersistantData/ForgeDTO.hpp"
+#include "Models/PersistantData/InventoryDTO.hpp"
+#include "Models/PersistantData/LoadoutDTO.hpp"
+#include "Models/PersistantData/MenuDTO.hpp"
+#include "Models/PersistantData/MissionDTO.hpp"
+#include "Models/PersistantData/OfflineDTO.hpp"
+#include "Models/PersistantData/SkillInventoryDTO.hpp"
+#include "Models/PersistantData/StageProgressDTO.hpp"
+#include "Models/PersistantData/TimeDTO.hpp"
+#include "Models/PersistantData/TutorialDTO.hpp"
+#include "Models/PersistantData/UnitInventoryDTO.hpp"
+#include "Models/PersistantData/UnlockDTO.hpp"
+#include "Models/RuntimeData/StatEntry.hpp"
 #include "platform/Log.hpp"
-#include <array>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -21,247 +35,94 @@ using namespace Brimhold;
 
 namespace {
 
-// Shapes and sizes of the game's records as a player has them some weeks in.
-struct TypedAmount {
-    std::int32_t Type = 0;
-    std::int32_t Amount = 0;
-    template <class V>
-    void Visit(V& v) {
-        v("Type", Type);
-        v("Amount", Amount);
-    }
-};
-
-struct Stat {
-    std::int32_t StatType = 0;
-    float Value = 0.0f;
-    std::int32_t ModifierType = 0;
-    bool IsPercent = false;
-    template <class V>
-    void Visit(V& v) {
-        v("StatType", StatType);
-        v("Value", Value);
-        v("ModifierType", ModifierType);
-        v("IsPercent", IsPercent);
-    }
-};
-
-struct Item {
-    std::int32_t InstanceId = 0;
-    std::int32_t Id = 0;
-    std::int32_t Level = 0;
-    std::vector<Stat> Stats;
-    template <class V>
-    void Visit(V& v) {
-        v("InstanceId", InstanceId);
-        v("Id", Id);
-        v("Level", Level);
-        v("Stats", Stats);
-    }
-};
-
-struct Owned {
-    std::int32_t Id = 0;
-    std::int32_t Level = 1;
-    std::int32_t Count = 0;
-    template <class V>
-    void Visit(V& v) {
-        v("Id", Id);
-        v("Level", Level);
-        v("Count", Count);
-    }
-};
-
-class TimeDTO : public SaveRecord<TimeDTO> {
-public:
-    std::int64_t LastDailyTicks = 638'512'345'678'901'234;
-    template <class V>
-    void Visit(V& v) {
-        v("LastDailyTicks", LastDailyTicks);
-    }
-};
-
-class MenuDTO : public SaveRecord<MenuDTO> {
-public:
-    bool BGM = true, SFX = true, Haptic = true, Notification = true;
-    template <class V>
-    void Visit(V& v) {
-        v("BGM", BGM);
-        v("SFX", SFX);
-        v("Haptic", Haptic);
-        v("Notification", Notification);
-    }
-};
-
-template <class TSelf>
-class TypedAmountsDTO : public SaveRecord<TSelf> {
-public:
-    std::vector<TypedAmount> Entries;
-    template <class V>
-    void Visit(V& v) {
-        v("Entries", Entries);
-    }
-};
-class CurrencyDTO : public TypedAmountsDTO<CurrencyDTO> {};
-class DungeonDTO : public TypedAmountsDTO<DungeonDTO> {};
-class UnlockDTO : public TypedAmountsDTO<UnlockDTO> {};
-
-class InventoryDTO : public SaveRecord<InventoryDTO> {
-public:
-    std::int32_t NextInstanceId = 1;
-    std::vector<Item> Items;
-    template <class V>
-    void Visit(V& v) {
-        v("NextInstanceId", NextInstanceId);
-        v("Items", Items);
-    }
-};
-
-class ForgeDTO : public SaveRecord<ForgeDTO> {
-public:
-    std::int32_t Level = 14;
-    std::int32_t Upgrade = 3;
-    std::int64_t UpgradeEndTime = 638'512'345'678'901'234;
-    std::vector<std::int32_t> Slots{41, 42, 43};
-    std::vector<std::int32_t> Unkept{0, 1};
-    template <class V>
-    void Visit(V& v) {
-        v("Level", Level);
-        v("Upgrade", Upgrade);
-        v("UpgradeEndTime", UpgradeEndTime);
-        v("Slots", Slots);
-        v("Unkept", Unkept);
-    }
-};
-
-class LoadoutDTO : public SaveRecord<LoadoutDTO> {
-public:
-    std::array<std::int32_t, 8> Equipment{1, 2, 3, 4, 5, 6, 7, 8};
-    std::array<std::int32_t, 5> Skills{2000, 2001, 2100, -1, -1};
-    std::array<std::int32_t, 4> Units{3000, 3001, -1, -1};
-    template <class V>
-    void Visit(V& v) {
-        v("Equipment", Equipment);
-        v("Skills", Skills);
-        v("Units", Units);
-    }
-};
-
-class MissionDTO : public SaveRecord<MissionDTO> {
-public:
-    std::int64_t DailyResetTicks = 638'512'345'678'901'234;
-    std::int32_t GuideIndex = 37;
-    std::vector<TypedAmount> Daily;
-    std::vector<TypedAmount> Guide;
-    std::vector<std::int32_t> ClaimedDaily;
-    template <class V>
-    void Visit(V& v) {
-        v("DailyResetTicks", DailyResetTicks);
-        v("GuideIndex", GuideIndex);
-        v("Daily", Daily);
-        v("Guide", Guide);
-        v("ClaimedDaily", ClaimedDaily);
-    }
-};
-
-class OfflineDTO : public SaveRecord<OfflineDTO> {
-public:
-    std::int64_t TimeStamp = 638'512'345'678'901'234;
-    bool Locked = false;
-    template <class V>
-    void Visit(V& v) {
-        v("TimeStamp", TimeStamp);
-        v("Locked", Locked);
-    }
-};
-
-template <class TSelf>
-class OwnedDTO : public SaveRecord<TSelf> {
-public:
-    std::vector<Owned> Items;
-    template <class V>
-    void Visit(V& v) {
-        v("Items", Items);
-    }
-};
-class SkillInventoryDTO : public OwnedDTO<SkillInventoryDTO> {};
-class UnitInventoryDTO : public OwnedDTO<UnitInventoryDTO> {};
-
-class StageProgressDTO : public SaveRecord<StageProgressDTO> {
-public:
-    std::int32_t Stage = 23, Wave = 4, MaxStage = 23, MaxWave = 5;
-    bool BossSeen = true, BossSkipped = false;
-    template <class V>
-    void Visit(V& v) {
-        v("Stage", Stage);
-        v("Wave", Wave);
-        v("MaxStage", MaxStage);
-        v("MaxWave", MaxWave);
-        v("BossSeen", BossSeen);
-        v("BossSkipped", BossSkipped);
-    }
-};
-
-class TutorialDTO : public SaveRecord<TutorialDTO> {
-public:
-    bool Completed = true;
-    template <class V>
-    void Visit(V& v) {
-        v("Completed", Completed);
-    }
-};
-
-std::vector<TypedAmount> Amounts(int count, int firstType) {
-    std::vector<TypedAmount> list;
-    for (int i = 0; i < count; ++i) list.push_back({firstType + i, 1000 * (i + 1) + 7});
+// Counted entries (currencies, missions, dungeons) of consecutive types from firstType.
+template <class TEntry>
+std::vector<TEntry> Counted(int count, int firstType) {
+    using Type = decltype(TEntry::Type);
+    std::vector<TEntry> list;
+    for (int i = 0; i < count; ++i) list.push_back({static_cast<Type>(firstType + i), 1000 * (i + 1) + 7});
     return list;
 }
 
 std::shared_ptr<InventoryDTO> Inventory(int items) {
     auto inventory = std::make_shared<InventoryDTO>();
     for (int i = 0; i < items; ++i) {
-        Item item{i + 1, 100 + i % 56, 1 + i % 40, {}};
+        EquipmentContainer item{i + 1, 100 + i % 56, 1 + i % 40, {}};
         for (int s = 0; s < 4; ++s)
-            item.Stats.push_back({(i + s) % 22, 0.0125f * float(i + s), s % 2, s > 0});
+            item.Stats.push_back(StatEntry(static_cast<Enums::EStatType>((i + s) % 22),
+                                           0.0125f * float(i + s), static_cast<Enums::EModifierType>(s % 2),
+                                           s > 0));
         inventory->Items.push_back(item);
     }
     inventory->NextInstanceId = items + 1;
     return inventory;
 }
 
-// The fourteen records, registered in the order the game binds them.
+template <class TInventory>
+std::shared_ptr<TInventory> Collection(int count, int firstId, int levels) {
+    auto collection = std::make_shared<TInventory>();
+    for (int i = 0; i < count; ++i) collection->Items.push_back({firstId + i, 1 + i % levels, i % 3 != 0});
+    collection->Higher = Enums::ERarityType::Epic;
+    return collection;
+}
+
+constexpr std::int64_t SomeWeeksIn = 638'512'345'678'901'234;
+
+// The game's fourteen records as a player has them some weeks in, in the order the game binds them.
 std::vector<std::shared_ptr<DataTransferObject>> MidGameRecords() {
+    auto time = std::make_shared<TimeDTO>();
+    time->LastDailyTicks = SomeWeeksIn;
     auto currency = std::make_shared<CurrencyDTO>();
-    currency->Entries = Amounts(8, 0);
-    for (auto& shard : Amounts(15, 100)) currency->Entries.push_back(shard);
-    for (auto& shard : Amounts(8, 200)) currency->Entries.push_back(shard);
-    auto dungeon = std::make_shared<DungeonDTO>();
-    dungeon->Entries = Amounts(2, 0);
-    auto unlock = std::make_shared<UnlockDTO>();
-    unlock->Entries = Amounts(27, 0);
+    currency->Entries = Counted<CurrencyDTO::Entry>(8, 0);
+    for (auto& shard : Counted<CurrencyDTO::Entry>(15, 100)) currency->Entries.push_back(shard);
+    for (auto& shard : Counted<CurrencyDTO::Entry>(8, 200)) currency->Entries.push_back(shard);
+    auto forge = std::make_shared<ForgeDTO>();
+    forge->Level = 14;
+    forge->Upgrade = 3;
+    forge->UpgradeEndTime = SomeWeeksIn;
+    forge->Slots = {41, 42, 43};
+    forge->AutoSet = {0, 1};
+    auto loadout = std::make_shared<LoadoutDTO>();
+    loadout->EquipmentIds = {1, 2, 3, 4, 5, 6, 7, 8};
+    loadout->Skills = {2000, 2001, 2100, LoadoutDTO::Empty, LoadoutDTO::Empty};
+    loadout->Units = {3000, 3001, LoadoutDTO::Empty, LoadoutDTO::Empty};
     auto mission = std::make_shared<MissionDTO>();
-    mission->Daily = Amounts(17, 0);
-    mission->Guide = Amounts(17, 0);
-    mission->ClaimedDaily = {0, 1, 2, 5};
-    auto skills = std::make_shared<SkillInventoryDTO>();
-    for (int i = 0; i < 15; ++i) skills->Items.push_back({2000 + i, 1 + i % 9, i * 3});
-    auto units = std::make_shared<UnitInventoryDTO>();
-    for (int i = 0; i < 8; ++i) units->Items.push_back({3000 + i, 1 + i % 5, i * 2});
-    return {std::make_shared<TimeDTO>(),
+    mission->TotalCounts = Counted<MissionDTO::Entry>(17, 0);
+    mission->DailyCounts = Counted<MissionDTO::Entry>(17, 0);
+    mission->GuideCounts = Counted<MissionDTO::Entry>(17, 0);
+    mission->CurGuideMissionIndex = 37;
+    mission->ClaimedDailyIds = {0, 1, 2, 5};
+    auto dungeon = std::make_shared<DungeonDTO>();
+    dungeon->Entries = Counted<DungeonDTO::Entry>(2, 0);
+    auto offline = std::make_shared<OfflineDTO>();
+    offline->TimeStamp = SomeWeeksIn;
+    auto unlock = std::make_shared<UnlockDTO>();
+    for (int i = 0; i < 27; ++i) unlock->Unlocks.push_back(i);
+    unlock->ConditionProgress = {0, 2304, 1800, 14, 1, 52000, 37};
+    auto stage = std::make_shared<StageProgressDTO>();
+    stage->Level = 23;
+    stage->Wave = 4;
+    stage->BossEncountered = true;
+    auto tutorial = std::make_shared<TutorialDTO>();
+    tutorial->Completed = true;
+    return {time,
             std::make_shared<MenuDTO>(),
             currency,
             Inventory(60),
-            std::make_shared<ForgeDTO>(),
-            std::make_shared<LoadoutDTO>(),
-            skills,
-            units,
+            forge,
+            loadout,
+            Collection<SkillInventoryDTO>(15, 2000, 9),
+            Collection<UnitInventoryDTO>(8, 3000, 5),
             mission,
             dungeon,
-            std::make_shared<OfflineDTO>(),
+            offline,
             unlock,
-            std::make_shared<StageProgressDTO>(),
-            std::make_shared<TutorialDTO>()};
+            stage,
+            tutorial};
 }
+
+// A record as its file holds it.
+std::string FileText(const DataTransferObject& record) { return record.ToJson().dump(2) + "\n"; }
 
 // Everything but the storage: serialisation and bookkeeping alone.
 class NullBackend : public ISaveBackend {
@@ -282,7 +143,7 @@ void FlushAllDirty(benchmark::State& state, SaveLoadSystem& save) {
     std::vector<std::string> keys;
     for (const auto& record : records) keys.push_back(save.Register(record));
     std::size_t bytes = 0;
-    for (const auto& record : records) bytes += record->ToJson().dump(2).size() + 1;
+    for (const auto& record : records) bytes += FileText(*record).size();
     for (auto _ : state) {
         for (const auto& key : keys) save.MarkDirty(key, SavePriority::Deferred);
         save.FlushAll();
@@ -328,7 +189,7 @@ void BM_DurableFloor_FourteenFiles(benchmark::State& state) {
     std::vector<std::pair<std::filesystem::path, std::string>> files;
     std::size_t bytes = 0;
     for (const auto& record : MidGameRecords()) {
-        std::string text = record->ToJson().dump(2) + "\n";
+        std::string text = FileText(*record);
         bytes += text.size();
         files.emplace_back(data / (record->Key() + ".json"), std::move(text));
     }

@@ -1,5 +1,6 @@
 #include "platform/AtomicFile.hpp"
 #include "platform/Log.hpp"
+#include "platform/NoFollowFile.hpp"
 
 #include <cerrno>
 #include <csignal>
@@ -145,12 +146,12 @@ AtomicFile::Prepared AtomicFile::Prepare(const std::filesystem::path& file, std:
 
 // Exclusive and without following links: a link planted at the temp name cannot redirect the write.
 int AtomicFile::OpenTemp(const std::filesystem::path& file, const std::filesystem::path& temp) {
-    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL;
     for (int attempt = 0;; ++attempt) {
         int error = Fault(Step::CreateTemp, file);
         int fd = -1;
         if (error == 0) {
-            fd = ::open(temp.c_str(), flags, 0644);
+            fd = NoFollowFile::Open(temp, flags);
             if (fd >= 0) return fd;
             error = errno;
         }
@@ -273,7 +274,7 @@ std::optional<std::string> AtomicFile::Read(const std::filesystem::path& file, s
     }
     if (!S_ISREG(seen.st_mode))
         FailRead(file, Kind::NotRegular, 0, "it is " + KindOf(seen.st_mode) + ", not a file");
-    FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor fd(NoFollowFile::Open(file, O_RDONLY | O_NONBLOCK));
     if (fd.Get() < 0) {
         if (errno == ELOOP) FailRead(file, Kind::NotRegular, 0, "it is a link, not a file");
         FailRead(file, Kind::System, errno, std::strerror(errno));

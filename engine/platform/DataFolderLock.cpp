@@ -1,4 +1,5 @@
 #include "platform/DataFolderLock.hpp"
+#include "platform/NoFollowFile.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -11,7 +12,7 @@ namespace Engine {
 
 DataFolderLock::DataFolderLock(const std::filesystem::path& folder) : _file(folder / FileName) {
     // No following of links: a link planted at the lock's name must not make us create or lock another file.
-    _fd = ::open(_file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    _fd = NoFollowFile::Open(_file, O_RDWR | O_CREAT);
     if (_fd < 0)
         throw std::runtime_error("Cannot open the lock file '" + _file.string() +
                                  "': " + std::strerror(errno));

@@ -1,4 +1,5 @@
 #include "platform/JsonLinesFile.hpp"
+#include "platform/NoFollowFile.hpp"
 
 #include <cerrno>
 #include <cstring>
@@ -13,8 +14,7 @@ namespace Engine {
 
 JsonLinesFile::JsonLinesFile(std::filesystem::path file) : _file(std::move(file)) {
     RotateIfLarge();
-    // O_NOFOLLOW: a link planted in the data folder must not redirect our writes elsewhere.
-    _fd = ::open(_file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    _fd = NoFollowFile::Open(_file, O_WRONLY | O_APPEND | O_CREAT);
     if (_fd < 0) Fail("open", errno);
     struct stat info {};
     if (::fstat(_fd, &info) != 0) Fail("inspect", errno);

@@ -1,4 +1,5 @@
 #include "platform/Log.hpp"
+#include "platform/NoFollowFile.hpp"
 
 #include <cerrno>
 #include <chrono>
@@ -111,7 +112,7 @@ bool Log::OpenFile(const std::filesystem::path& file) {
         if (state.fd >= 0) ::close(state.fd);
         state.fd = -1;
         note = SetPreviousRunAside(file);
-        state.fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        state.fd = NoFollowFile::Open(file, O_WRONLY | O_CREAT | O_EXCL);
         if (state.fd < 0) problem = std::strerror(errno);
     }
     if (problem.empty()) {

@@ -32,7 +32,6 @@
 #include "support/GameSession.hpp"
 #include "support/ScenarioSteps.hpp"
 #include "support/Screenshots.hpp"
-#include "support/TempFolder.hpp"
 #include "ui/Label.hpp"
 #include "ui/RectTransform.hpp"
 #include <array>
@@ -47,7 +46,6 @@
 using namespace Brimhold;
 using Enums::ECurrencyType;
 using Enums::EUnlockType;
-using TestSupport::EnterInGame;
 using TestSupport::GameSession;
 using TestSupport::LabelText;
 using TestSupport::ShotDir;
@@ -129,12 +127,12 @@ UI::GachaPopup* OpenSkillDraw(SkillLedger& ledger) {
 
 } // namespace
 
+using CardsScenario = TestSupport::InGameScenario;
+
 // Draws as the loadout screen makes them (it has paid already): credits at once, then the reveal
 // of five cards with a sound each and the higher burst for a rarity above the best owned before.
-TEST(CardsScenario, FiveCardDrawsCreditOnceHoweverTheirScreensClose) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+TEST_F(CardsScenario, FiveCardDrawsCreditOnceHoweverTheirScreensClose) {
+    GameSession& game = Enter();
     const auto dir = ShotDir(data);
     int duplicates = 0;
 
@@ -230,10 +228,8 @@ TEST(CardsScenario, FiveCardDrawsCreditOnceHoweverTheirScreensClose) {
 }
 
 // The rate screen shows a level's weights as chances and steps only between levels that have rows.
-TEST(CardsScenario, TheRateScreenStepsBetweenLevelsWithRows) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+TEST_F(CardsScenario, TheRateScreenStepsBetweenLevelsWithRows) {
+    GameSession& game = Enter();
     auto* popup = SystemRegistry::Get<UISystem>().OpenPopup<UI::GachaRatePopup>();
     ASSERT_NE(popup, nullptr);
     popup->Init(Enums::EDungeonType::SkillDungeon);
@@ -280,10 +276,8 @@ TEST(CardsScenario, TheRateScreenStepsBetweenLevelsWithRows) {
 
 // A drawn skill is equipped from its info screen into the first unlocked empty slot; with every
 // unlocked slot full the screen stays and says so; a slotted skill is taken out again.
-TEST(CardsScenario, EquippingFromTheInfoScreenFillsTheFirstFreeUnlockedSlot) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+TEST_F(CardsScenario, EquippingFromTheInfoScreenFillsTheFirstFreeUnlockedSlot) {
+    GameSession& game = Enter();
     auto& skills = SystemRegistry::Get<SkillSystem>();
     auto& loadout = SystemRegistry::Get<LoadoutSystem>();
     auto& unlocks = SystemRegistry::Get<UnlockSystem>();
@@ -405,10 +399,8 @@ TEST(CardsScenario, EquippingFromTheInfoScreenFillsTheFirstFreeUnlockedSlot) {
 
 // Levelling up from the info screen spends exactly the level's price in the entry's shards; one
 // shard short, the button is off and a press changes nothing.
-TEST(CardsScenario, UpgradeFromTheInfoScreensSpendsShards) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+TEST_F(CardsScenario, UpgradeFromTheInfoScreensSpendsShards) {
+    GameSession& game = Enter();
     auto& currency = SystemRegistry::Get<CurrencySystem>();
     struct Case {
         const char* popup;

@@ -94,10 +94,10 @@ void ClearOnce(EDungeonType type) {
 
 } // namespace
 
-TEST(DungeonScreensScenario, TheListOpensTheInfoScreenOnlyWithTheKeyAndShowsTheLevel) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+using DungeonScreensScenario = TestSupport::InGameScenario;
+
+TEST_F(DungeonScreensScenario, TheListOpensTheInfoScreenOnlyWithTheKeyAndShowsTheLevel) {
+    GameSession& game = Enter();
     auto& ui = SystemRegistry::Get<UISystem>();
     const auto key = KeyOf(EDungeonType::SkillDungeon);
     SystemRegistry::Get<CurrencySystem>().Add(key, -Held(key));
@@ -156,13 +156,11 @@ TEST(DungeonScreensScenario, TheListOpensTheInfoScreenOnlyWithTheKeyAndShowsTheL
 
 // Entered by taps from the info screen; the run keeps the key, its HUD alone wakes, and its close
 // button abandons the run back to the stage.
-class DungeonRunScenario : public ::testing::TestWithParam<Dungeon> {};
+class DungeonRunScenario : public TestSupport::InGameScenarioWith<Dungeon> {};
 
 TEST_P(DungeonRunScenario, EnteringKeepsTheKeyAndTheCloseButtonAbandonsTheRun) {
     const Dungeon d = GetParam();
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+    GameSession& game = Enter();
     HoldExactlyTheKey(d.type);
     const int keys = Held(KeyOf(d.type));
     auto& dungeons = SystemRegistry::Get<DungeonSystem>();
@@ -202,9 +200,7 @@ TEST_P(DungeonRunScenario, EnteringKeepsTheKeyAndTheCloseButtonAbandonsTheRun) {
 // level 2's row, and the level stays. At the top level, cleared, it pays the level below the top.
 TEST_P(DungeonRunScenario, ASweepSpendsTheKeyAndPaysTheLevelBelowTheShownOne) {
     const Dungeon d = GetParam();
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+    GameSession& game = Enter();
     auto& dungeons = SystemRegistry::Get<DungeonSystem>();
     auto& ui = SystemRegistry::Get<UISystem>();
     const int rowBase = dungeons.Get(d.type)->Config()->Id();
@@ -255,9 +251,7 @@ TEST_P(DungeonRunScenario, ASweepSpendsTheKeyAndPaysTheLevelBelowTheShownOne) {
 // lock open (an old save) it spends nothing and pays nothing.
 TEST_P(DungeonRunScenario, AtTheFirstLevelTheSweepSpendsNothing) {
     const Dungeon d = GetParam();
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+    GameSession& game = Enter();
     auto& ui = SystemRegistry::Get<UISystem>();
     HoldExactlyTheKey(d.type);
     auto& dungeons = SystemRegistry::Get<DungeonSystem>();
@@ -285,10 +279,8 @@ INSTANTIATE_TEST_SUITE_P(Dungeons, DungeonRunScenario, ::testing::Values(Skill, 
 
 // Above the starting hero's strength enemies walk the path to its end: each costs a heart, which
 // turns grey, and the last one fails the run, after which the HUD takes the player back.
-TEST(DungeonScreensScenario, LostLivesTurnGreyAndTheFailedRunGoesBackToTheStage) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+TEST_F(DungeonScreensScenario, LostLivesTurnGreyAndTheFailedRunGoesBackToTheStage) {
+    GameSession& game = Enter();
     auto& dungeons = SystemRegistry::Get<DungeonSystem>();
     for (int i = 0; i < 7; ++i) ClearOnce(EDungeonType::SkillDungeon); // level 8
     HoldExactlyTheKey(EDungeonType::SkillDungeon);
@@ -335,14 +327,12 @@ void PrintTo(const Finish& f, std::ostream* os) {
     *os << (f.cleared ? " cleared" : " failed");
 }
 
-class DungeonFinishScenario : public ::testing::TestWithParam<Finish> {};
+class DungeonFinishScenario : public TestSupport::InGameScenarioWith<Finish> {};
 
 TEST_P(DungeonFinishScenario, AFinishedRunGoesBackToTheStageKeepingTheKey) {
     const Finish f = GetParam();
     const Dungeon& d = f.dungeon;
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+    GameSession& game = Enter();
     HoldExactlyTheKey(d.type);
     auto& dungeons = SystemRegistry::Get<DungeonSystem>();
     OpenInfo(game, d);

@@ -23,6 +23,7 @@
 #include "platform/UrlOpener.hpp"
 #include "scene/Node.hpp"
 #include "support/GameSession.hpp"
+#include "support/JsonLines.hpp"
 #include "support/Relaunch.hpp"
 #include "support/ScenarioSteps.hpp"
 #include "support/Screenshots.hpp"
@@ -48,19 +49,10 @@ void Play(GameSession& game, const std::string& script) {
     ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
 }
 
-std::vector<nlohmann::json> JsonLines(const std::filesystem::path& file) {
-    std::vector<nlohmann::json> out;
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty()) out.push_back(nlohmann::json::parse(line));
-    return out;
-}
-
 // The analytics event names in the order they were logged.
 std::vector<std::string> Events(const std::filesystem::path& dataDir) {
     std::vector<std::string> names;
-    for (const auto& line : JsonLines(dataDir / "analytics.jsonl"))
-        if (line.value("type", "") == "event") names.push_back(line.value("name", ""));
+    for (const auto& event : TestSupport::AnalyticsEvents(dataDir)) names.push_back(event.value("name", ""));
     return names;
 }
 
@@ -95,13 +87,11 @@ struct IdleCase {
 
 void PrintTo(const IdleCase& c, std::ostream* os) { *os << c.name; }
 
-class IdleRewardScenario : public ::testing::TestWithParam<IdleCase> {};
+class IdleRewardScenario : public TestSupport::InGameScenarioWith<IdleCase> {};
 
 TEST_P(IdleRewardScenario, NinetyMinutesAwayPayOnceOrTwiceWithTheAd) {
     const IdleCase c = GetParam();
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+    GameSession& game = Enter();
     StartIdleTimerNow();
     Play(game, "clock 5400\n");
     auto* popup = SystemRegistry::Get<UISystem>().OpenPopup<UI::OfflineRewardPopup>();
@@ -148,12 +138,15 @@ INSTANTIATE_TEST_SUITE_P(Ways, IdleRewardScenario,
                                            IdleCase{"Ad", true, 21'600, 1'080}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+using IdleRewardScenarioFaults = TestSupport::InGameScenario;
+using DailyMissionScenario = TestSupport::InGameScenario;
+using ShopScenario = TestSupport::InGameScenario;
+using ProfileScenario = TestSupport::InGameScenario;
+
 // An ad that ends after its screen was destroyed (a scene change) still pays, once; a failed ad pays
 // nothing and leaves the screen open; a claim during the ad is the only payment.
-TEST(IdleRewardScenarioFaults, AnAdOutlivingItsScreenPaysOnceAndAFailedOneNothing) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+TEST_F(IdleRewardScenarioFaults, AnAdOutlivingItsScreenPaysOnceAndAFailedOneNothing) {
+    GameSession& game = Enter();
     StartIdleTimerNow();
     Play(game, "clock 600\n");
     auto& ui = SystemRegistry::Get<UISystem>();
@@ -207,10 +200,8 @@ std::vector<std::string> MissionOrder(const UI::DailyMissionPopup& popup) {
 
 } // namespace
 
-TEST(DailyMissionScenario, ClaimableFirstThenInProgressThenClaimedAndAClaimIsWrittenAtOnce) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+TEST_F(DailyMissionScenario, ClaimableFirstThenInProgressThenClaimedAndAClaimIsWrittenAtOnce) {
+    GameSession& game = Enter();
     auto& missions = SystemRegistry::Get<MissionSystem>();
     ASSERT_GE(missions.GetDailyCount(Enums::EMissionType::LoginDaily), 1); // the day's login counts
     missions.AddCount(Enums::EMissionType::KillBoss, 5);                   // mission 5: 5 bosses
@@ -262,10 +253,8 @@ TEST(DailyMissionScenario, ClaimableFirstThenInProgressThenClaimedAndAClaimIsWri
 
 // ---- shop ----
 
-TEST(ShopScenario, APurchaseAsksFirstThenExchangesTheCurrenciesAndIsLogged) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+TEST_F(ShopScenario, APurchaseAsksFirstThenExchangesTheCurrenciesAndIsLogged) {
+    GameSession& game = Enter();
     auto& wallet = SystemRegistry::Get<CurrencySystem>();
     wallet.Add(ECurrencyType::Diamond, 100);
     auto* shop = SystemRegistry::Get<UISystem>().OpenPopup<UI::ShopPopup>();
@@ -312,10 +301,8 @@ TEST(ShopScenario, APurchaseAsksFirstThenExchangesTheCurrenciesAndIsLogged) {
 
 // ---- profile ----
 
-TEST(ProfileScenario, OneRowPerStatOfTheTableWithTheHerosValue) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+TEST_F(ProfileScenario, OneRowPerStatOfTheTableWithTheHerosValue) {
+    GameSession& game = Enter();
     auto* profile = SystemRegistry::Get<UISystem>().OpenPopup<UI::ProfilePopup>();
     ASSERT_NE(profile, nullptr);
     Play(game, "wait-real 0.4\n");
@@ -390,7 +377,7 @@ namespace {
 
 std::string UserId(const std::filesystem::path& dataDir) {
     std::string id;
-    for (const auto& line : JsonLines(dataDir / "analytics.jsonl"))
+    for (const auto& line : TestSupport::ReadJsonLines(dataDir / "analytics.jsonl"))
         if (line.value("type", "") == "user_id" && line["user_id"].is_string()) id = line["user_id"];
     return id;
 }

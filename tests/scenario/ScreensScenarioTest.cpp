@@ -10,22 +10,20 @@
 #include "support/GameSession.hpp"
 #include "support/ScenarioSteps.hpp"
 #include "support/Screenshots.hpp"
-#include "support/TempFolder.hpp"
 #include "ui/GridLayout.hpp"
 #include "ui/UiBuilder.hpp"
 #include <cstdlib>
 #include <gtest/gtest.h>
 
 using namespace Brimhold;
-using TestSupport::EnterInGame;
 using TestSupport::GameSession;
 using TestSupport::MeanLuma;
 using TestSupport::ShotDir;
 
-TEST(ScreensScenario, AConfirmationOverTheGameTakesOneTapAndBlocksTheRest) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+using ScreensScenario = TestSupport::InGameScenario;
+
+TEST_F(ScreensScenario, AConfirmationOverTheGameTakesOneTapAndBlocksTheRest) {
+    GameSession& game = Enter();
     const auto dir = ShotDir(data);
     const auto plain = dir / "ingame.png";
     game.Line("screenshot " + plain.string());
@@ -59,10 +57,8 @@ TEST(ScreensScenario, AConfirmationOverTheGameTakesOneTapAndBlocksTheRest) {
     EXPECT_NE(game.Output().find("open popups: 0"), std::string::npos);
 }
 
-TEST(ScreensScenario, AToastAndARowOfSlotsInEveryRarityFrame) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+TEST_F(ScreensScenario, AToastAndARowOfSlotsInEveryRarityFrame) {
+    GameSession& game = Enter();
     auto* toast = SystemRegistry::Get<UISystem>().ShowToast<UI::ToastBase>();
     ASSERT_NE(toast, nullptr);
     toast->SetText("lkey_not_enough_currency");
@@ -100,10 +96,8 @@ TEST(ScreensScenario, AToastAndARowOfSlotsInEveryRarityFrame) {
     EXPECT_GT(MeanLuma(shot, 0.1f, 0.6f, 0.9f, 0.75f), 0.0f);
 }
 
-TEST(ScreensScenario, ARewardListPopsInOverTheGame) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+TEST_F(ScreensScenario, ARewardListPopsInOverTheGame) {
+    GameSession& game = Enter();
     auto* popup = SystemRegistry::Get<UISystem>().OpenPopup<UI::RewardClaimPopup>();
     ASSERT_NE(popup, nullptr);
     popup->Init({{Enums::ECurrencyType::Gold, 1500},

@@ -1,10 +1,13 @@
+#include "support/JsonLines.hpp"
+#include "support/SaveFolder.hpp"
 #include "support/TempFolder.hpp"
-#include "game/services/ServicesWorld.hpp"
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 #include <sstream>
+
+using TestSupport::ReadFile;
 
 namespace {
 
@@ -17,17 +20,10 @@ int RunGame(const std::filesystem::path& data, const std::string& script = "") {
     return std::system((command + " >/dev/null 2>&1").c_str());
 }
 
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // "type" or "type:name" with the id, for the lines that carry one.
 std::vector<std::pair<std::string, std::string>> Records(const std::filesystem::path& file) {
     std::vector<std::pair<std::string, std::string>> out;
-    for (const auto& line : ServicesTests::ReadJsonLines(file)) {
+    for (const auto& line : TestSupport::ReadJsonLines(file)) {
         std::string kind = line["type"].get<std::string>();
         if (line.contains("name")) kind += ":" + line["name"].get<std::string>();
         out.emplace_back(kind, line.contains("user_id") && line["user_id"].is_string()
@@ -52,7 +48,7 @@ TEST(ServicesScenario, AFreshDataFolderGetsOneUserIdBeforeAppOpenAndKeepsIt) {
     const std::string id = first[1].second;
     EXPECT_TRUE(std::regex_match(id, std::regex("[0-9a-f]{32}"))) << id;
     EXPECT_EQ(first[2].second, id);
-    EXPECT_NE(ReadText(data / "preferences.json").find(id), std::string::npos);
+    EXPECT_NE(ReadFile(data / "preferences.json").find(id), std::string::npos);
 
     // The next launch appends, with the same id; a data reset (the save folder gone) keeps it too.
     std::filesystem::remove_all(data / "SaveData");
@@ -70,13 +66,13 @@ TEST(ServicesScenario, AThrowingAnalyticsCheckStillOpensAndScriptsSetAdOutcomes)
     std::ofstream(data / "platform.json") << R"({"analyticsCheck": "throw", "adLoad": "fail"})";
     ASSERT_EQ(RunGame(data, "ad load success 1\nwait-real 3\nad show close\nquit\n"), 0);
     EXPECT_TRUE(Records(data / "analytics.jsonl").empty());
-    const std::string log = ReadText(data / "brimhold.log");
+    const std::string log = ReadFile(data / "brimhold.log");
     EXPECT_NE(log.find("[AnalyticsSdk] Initialize failed: dependency check could not run"),
               std::string::npos);
     EXPECT_NE(log.find("[Analytics] app_open"), std::string::npos);
     EXPECT_NE(log.find("[Ad] 보상형 광고 로드 성공"), std::string::npos); // the one scripted success
     // The quit left the reminders the phone would show.
-    EXPECT_NE(ReadText(data / "notifications.json").find("\"id\": 9002"), std::string::npos);
+    EXPECT_NE(ReadFile(data / "notifications.json").find("\"id\": 9002"), std::string::npos);
 
     EXPECT_NE(RunGame(data, "ad show maybe\n"), 0);
 }
@@ -89,6 +85,6 @@ TEST(ServicesScenario, AnalyticsRefusesToWriteThroughALink) {
     std::ofstream(target) << "precious\n";
     std::filesystem::create_symlink(target, data / "analytics.jsonl");
     ASSERT_EQ(RunGame(data), 0); // analytics never stops the game
-    EXPECT_EQ(ReadText(target), "precious\n");
-    EXPECT_NE(ReadText(data / "brimhold.log").find("[AnalyticsSdk] Cannot append to"), std::string::npos);
+    EXPECT_EQ(ReadFile(target), "precious\n");
+    EXPECT_NE(ReadFile(data / "brimhold.log").find("[AnalyticsSdk] Cannot append to"), std::string::npos);
 }

@@ -20,7 +20,6 @@
 #include "support/SaveFolder.hpp"
 #include "support/ScenarioSteps.hpp"
 #include "support/Screenshots.hpp"
-#include "support/TempFolder.hpp"
 #include "ui/Image.hpp"
 #include "ui/Label.hpp"
 #include "ui/RectTransform.hpp"
@@ -31,7 +30,6 @@
 #include <vector>
 
 using namespace Brimhold;
-using TestSupport::EnterInGame;
 using TestSupport::GameSession;
 using TestSupport::MeanLuma;
 using TestSupport::ShotDir;
@@ -108,11 +106,11 @@ int HoldFrames(float length, float speed) {
 
 } // namespace
 
-TEST(StageHudScenario, TheLabelsAndTheBannersNameTheWaveThatComesNext) {
-    TestSupport::TempFolder data;
+using StageHudScenario = TestSupport::InGameScenario;
+
+TEST_F(StageHudScenario, TheLabelsAndTheBannersNameTheWaveThatComesNext) {
     SeedStage(data.Path(), 2, 3);
-    GameSession game(data.Path());
-    EnterInGame(game);
+    GameSession& game = Enter();
     EXPECT_EQ(TextAt(game, std::string(Hud) + "/LBL_Stage"), "2-3");
     EXPECT_EQ(TextAt(game, std::string(Hud) + "/LBL_StageName"), "녹슨 갱도");
     Overpower();
@@ -137,11 +135,9 @@ TEST(StageHudScenario, TheLabelsAndTheBannersNameTheWaveThatComesNext) {
     EXPECT_EQ(TextAt(game, std::string(Hud) + "/LBL_Stage"), "2-4");
 }
 
-TEST(StageHudScenario, TheLastWaveLeadsToTheNextStageAndDoubleSpeedHalvesTheHold) {
-    TestSupport::TempFolder data;
+TEST_F(StageHudScenario, TheLastWaveLeadsToTheNextStageAndDoubleSpeedHalvesTheHold) {
     SeedStage(data.Path(), 2, 5);
-    GameSession game(data.Path());
-    EnterInGame(game);
+    GameSession& game = Enter();
     Overpower();
     const std::string speed = std::string(Hud) + "/BTN_Speed";
     ASSERT_TRUE(game.Run("ad show reward 1\ntap " + speed + "\nwait-real 1\n").ok);
@@ -156,10 +152,8 @@ TEST(StageHudScenario, TheLastWaveLeadsToTheNextStageAndDoubleSpeedHalvesTheHold
     EXPECT_EQ(TextAt(game, std::string(Hud) + "/LBL_StageName"), "광재 늪");
 }
 
-TEST(StageHudScenario, DoubleSpeedCostsAnAdAndGoingBackIsFree) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+TEST_F(StageHudScenario, DoubleSpeedCostsAnAdAndGoingBackIsFree) {
+    GameSession& game = Enter();
     auto& stage = SystemRegistry::Get<StageSystem>();
     auto& ui = SystemRegistry::Get<UISystem>();
     const std::string speed = std::string(Hud) + "/BTN_Speed";
@@ -198,11 +192,9 @@ TEST(StageHudScenario, DoubleSpeedCostsAnAdAndGoingBackIsFree) {
     }
 }
 
-TEST(StageHudScenario, TheBossSkipIsOfferedOnceTheBossWasMetAndJumpsToTheBossPhase) {
-    TestSupport::TempFolder data;
+TEST_F(StageHudScenario, TheBossSkipIsOfferedOnceTheBossWasMetAndJumpsToTheBossPhase) {
     SeedStage(data.Path(), 2, 3, true);
-    GameSession game(data.Path());
-    EnterInGame(game);
+    GameSession& game = Enter();
     auto& stage = SystemRegistry::Get<StageSystem>();
     const std::string boss = std::string(Hud) + "/BTN_Boss";
     ASSERT_LT(stage.PhaseIndex(), stage.PhaseCount() - 1);
@@ -223,11 +215,9 @@ TEST(StageHudScenario, TheBossSkipIsOfferedOnceTheBossWasMetAndJumpsToTheBossPha
         TestSupport::SaveFolder(data.Path()).ReadJson("StageProgressDTO")["BossSkipUsed"].get<bool>());
 }
 
-TEST(StageHudScenario, TheHeroMarkerWalksPhaseByPhaseAndClashesOnTheLast) {
-    TestSupport::TempFolder data;
+TEST_F(StageHudScenario, TheHeroMarkerWalksPhaseByPhaseAndClashesOnTheLast) {
     SeedStage(data.Path(), 2, 3); // three phases: 0, 1/2, then the clash
-    GameSession game(data.Path());
-    EnterInGame(game);
+    GameSession& game = Enter();
     Overpower();
     auto& stage = SystemRegistry::Get<StageSystem>();
     ASSERT_EQ(stage.PhaseCount(), 3);
@@ -268,10 +258,8 @@ TEST(StageHudScenario, TheHeroMarkerWalksPhaseByPhaseAndClashesOnTheLast) {
     EXPECT_GT(high - low, UI::StageProgressBar::DefaultClashOffset * 0.8f);
 }
 
-TEST(StageHudScenario, ALostDungeonRunPlaysTheFailBannerOnceOnReturn) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+TEST_F(StageHudScenario, ALostDungeonRunPlaysTheFailBannerOnceOnReturn) {
+    GameSession& game = Enter();
     auto& dungeons = SystemRegistry::Get<DungeonSystem>();
     ASSERT_TRUE(dungeons.TryEnter(Enums::EDungeonType::UnitDungeon));
     game.App().GetScenes().LoadScene("Dungeon");
@@ -288,10 +276,8 @@ TEST(StageHudScenario, ALostDungeonRunPlaysTheFailBannerOnceOnReturn) {
     EXPECT_EQ(Banner(game).CurrentStateName(), StageHUD::IdleState);
 }
 
-TEST(StageHudScenario, AWonDungeonRunListsItsRewardsOnceOnReturn) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+TEST_F(StageHudScenario, AWonDungeonRunListsItsRewardsOnceOnReturn) {
+    GameSession& game = Enter();
     Overpower();
     auto& dungeons = SystemRegistry::Get<DungeonSystem>();
     ASSERT_TRUE(dungeons.TryEnter(Enums::EDungeonType::UnitDungeon));
@@ -309,10 +295,8 @@ TEST(StageHudScenario, AWonDungeonRunListsItsRewardsOnceOnReturn) {
     EXPECT_NE(game.Output().find("open popups: 0", before), std::string::npos);
 }
 
-TEST(StageHudScenario, ASpeedAdThatEndsAfterItsHudIsGoneStillSwitchesTheSpeed) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+TEST_F(StageHudScenario, ASpeedAdThatEndsAfterItsHudIsGoneStillSwitchesTheSpeed) {
+    GameSession& game = Enter();
     ASSERT_TRUE(game.Run("ad show reward 1\ntap " + std::string(Hud) + "/BTN_Speed\n").ok);
     game.App().GetScenes().LoadScene("InGame"); // the HUD goes before the ad reports
     ASSERT_TRUE(game.Run("wait-real 0.5\nexpect-scene InGame\n").ok);
@@ -322,10 +306,8 @@ TEST(StageHudScenario, ASpeedAdThatEndsAfterItsHudIsGoneStillSwitchesTheSpeed) {
               SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>("Sprites/UIs/Hud/Speed_2"));
 }
 
-TEST(StageHudScenario, TheFastForwardPopupTogglesTheSpeedForAnAd) {
-    TestSupport::TempFolder data;
-    GameSession game(data.Path());
-    EnterInGame(game);
+TEST_F(StageHudScenario, TheFastForwardPopupTogglesTheSpeedForAnAd) {
+    GameSession& game = Enter();
     auto& stage = SystemRegistry::Get<StageSystem>();
     auto& ui = SystemRegistry::Get<UISystem>();
     const std::string watch = "FastForwardPopup/RECT_Panel/BTN_Watch";
@@ -354,11 +336,9 @@ TEST(StageHudScenario, TheFastForwardPopupTogglesTheSpeedForAnAd) {
     EXPECT_FLOAT_EQ(stage.Speed(), 1.0f);
 }
 
-TEST(StageHudScenario, TheInGameScreenShowsItsHudAndTheClearBannerOverTheField) {
-    TestSupport::TempFolder data;
+TEST_F(StageHudScenario, TheInGameScreenShowsItsHudAndTheClearBannerOverTheField) {
     SeedStage(data.Path(), 2, 3, true);
-    GameSession game(data.Path());
-    EnterInGame(game);
+    GameSession& game = Enter();
     const auto dir = ShotDir(data);
     const auto hud = dir / "ingame_hud.png";
     // An hour away fills the idle chest, so its button shows too.

@@ -1,4 +1,3 @@
-#include "support/TempFolder.hpp"
 #include "Common/Enums/ECurrencyType.hpp"
 #include "Common/Enums/EMissionType.hpp"
 #include "Core/@System/CurrencySystem.hpp"
@@ -8,11 +7,13 @@
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/UnlockSystem.hpp"
 #include "support/GameSession.hpp"
+#include "support/JsonLines.hpp"
+#include "support/SaveFolder.hpp"
+#include "support/TempFolder.hpp"
 #include <cstdlib>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 
 using namespace Brimhold;
@@ -21,15 +22,12 @@ using TestSupport::GameSession;
 
 namespace {
 
-nlohmann::json ReadSave(const std::filesystem::path& dataDir, const std::string& key) {
-    std::ifstream in(dataDir / "SaveData" / (key + ".json"));
-    std::stringstream text;
-    text << in.rdbuf();
-    return nlohmann::json::parse(text.str());
+nlohmann::ordered_json ReadSave(const std::filesystem::path& dataDir, const std::string& key) {
+    return TestSupport::SaveFolder(dataDir).ReadJson(key);
 }
 
 // The game process itself, headless with a seed: what a player would leave behind.
-nlohmann::json PlaySeeded(const std::filesystem::path& dataDir, int seed) {
+nlohmann::ordered_json PlaySeeded(const std::filesystem::path& dataDir, int seed) {
     const std::string script = (dataDir / "play.txt").string();
     std::ofstream(script) << "wait 5\ntap SplashScene/BTN_Cover\nwait 150\n";
     const std::string command = std::string(BRIMHOLD_EXE) + " --headless --seed " + std::to_string(seed) +
@@ -79,14 +77,11 @@ TEST(StageScenario, StageOnePlaysByItselfAndPaysTheRewardsOfItsKills) {
 
     // Each wave end reached the analytics file, with the combat power.
     int clearEvents = 0, failEvents = 0;
-    std::ifstream events(data.Path() / "analytics.jsonl");
-    for (std::string line; std::getline(events, line);) {
-        const auto event = nlohmann::json::parse(line);
-        if (event.value("type", "") != "event") continue;
+    for (const auto& event : TestSupport::AnalyticsEvents(data.Path())) {
         const std::string name = event.value("name", "");
         const bool clear = name.rfind("wave_clear_1_", 0) == 0, fail = name.rfind("wave_fail_1_", 0) == 0;
         if (!clear && !fail) continue;
-        EXPECT_TRUE(event.contains("params") && event["params"].contains("power")) << line;
+        EXPECT_TRUE(event.contains("params") && event["params"].contains("power")) << event.dump();
         ++(clear ? clearEvents : failEvents);
     }
     EXPECT_EQ(clearEvents, clears);

@@ -7,6 +7,14 @@
 
 namespace TestSupport {
 
+// A whole file's bytes; empty when it cannot be read.
+inline std::string ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // The save files of one data folder, read and seeded as the game's files.
 class SaveFolder {
 public:
@@ -27,12 +35,7 @@ public:
     }
     void RemoveSave(const std::string& key) const { std::filesystem::remove(SaveFile(key)); }
 
-    static std::string ReadFile(const std::filesystem::path& file) {
-        std::ifstream in(file, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    static std::string ReadFile(const std::filesystem::path& file) { return TestSupport::ReadFile(file); }
 
 private:
     std::filesystem::path _dataDir;

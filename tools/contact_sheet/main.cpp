@@ -1,6 +1,7 @@
 // contact_sheet OUT.png|OUT.jpg COLUMNS CELL_WIDTH IMAGE...
 // Shrinks the screenshots of a play-through into one grid picture, in the order given, so the
 // whole session can be looked at side by side.
+#include "support/RgbaSurface.hpp"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cstdio>
@@ -9,20 +10,8 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-Surface Load(const char* file) {
-    Surface loaded(IMG_Load(file));
-    if (!loaded) return nullptr;
-    return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-}
-
-} // namespace
+using ToolSupport::LoadRgba;
+using ToolSupport::Surface;
 
 int main(int argc, char** argv) {
     if (argc < 5) {
@@ -37,7 +26,7 @@ int main(int argc, char** argv) {
     }
     std::vector<Surface> images;
     for (int i = 4; i < argc; ++i) {
-        Surface image = Load(argv[i]);
+        Surface image = LoadRgba(argv[i]);
         if (!image) {
             std::fprintf(stderr, "contact_sheet: cannot read %s: %s\n", argv[i], IMG_GetError());
             return 1;

@@ -87,6 +87,12 @@ def load_ui_texts():
             text(key, ko.replace('\\n', '\n'), en.replace('\\n', '\n'))
 
 
+def described(kind, key, ko, en, desc_ko, desc_en):
+    """The Name and Desc text keys of a row: lkey_<kind>_<key> and lkey_<kind>_<key>_desc."""
+    return {'Name': text('lkey_%s_%s' % (kind, key), ko, en),
+            'Desc': text('lkey_%s_%s_desc' % (kind, key), desc_ko, desc_en)}
+
+
 def num(x, digits=4):
     """A float rounded for the asset, so that files stay short and stable."""
     return round(float(x), digits)
@@ -248,9 +254,7 @@ def write_currency(tables):
         else:
             entry = names[name]
         rows.append((value, {
-            'Id': value, 'Currency': value,
-            'Name': text('lkey_currency_%s' % name, entry[0], entry[1]),
-            'Desc': text('lkey_currency_%s_desc' % name, entry[2], entry[3]),
+            'Id': value, 'Currency': value, **described('currency', name, *entry),
             'IconImage': 'Sprites/UIs/Icon/Currency/%s' % name,
         }))
     tables['CurrencyTable'] = rows
@@ -278,10 +282,8 @@ def write_equipment(tables):
     stat_rows = []
     for name, (growth, base, per_level, lo, hi, percent, modifier) in STAT_ROLL.items():
         i = STAT[name]
-        ko, en, desc_ko, desc_en = STAT_TEXT[name]
         stat_rows.append((i, {
-            'Id': i, 'StatType': i, 'Name': text('lkey_stat_%s' % name, ko, en),
-            'Desc': text('lkey_stat_%s_desc' % name, desc_ko, desc_en), 'Condition': 0, 'IsPercent': percent,
+            'Id': i, 'StatType': i, **described('stat', name, *STAT_TEXT[name]), 'Condition': 0, 'IsPercent': percent,
             'ModifierType': modifier, 'GrowthType': growth, 'BaseValue': base, 'LevelValue': per_level,
             'RandomMin': lo, 'RandomMax': hi,
         }))
@@ -416,22 +418,29 @@ def upgrade_cost(level):
     return 1 + (level * 3) // 5 + (level * level) // 40
 
 
+def upgrade_rows(owner, owner_id, factor, rest):
+    """Levels 0..MAX_LEVEL of a skill or unit: keyed owner id x 100 + level, damage up 8% a level.
+    rest(level) gives the row's own columns, which follow the shared ones."""
+    rows = []
+    for level in range(MAX_LEVEL + 1):
+        key = owner_id * 100 + level
+        rows.append((key, {
+            'Id': key, owner: owner_id, 'Level': level, 'UpgradeCost': upgrade_cost(level),
+            'DamageMultiplier': num(factor * (1 + 0.08 * level)), **rest(level),
+        }))
+    return rows
+
+
 def write_skills(tables, attacks, projectiles):
     skills, upgrades = [], []
     for order, (sid, ko, en, rarity, attack, view, interval, factor, target, effects, args, desc_ko,
                 desc_en) in enumerate(SKILLS):
         shard = CURRENCY['SkillShard_%d' % sid]
         skills.append((sid, {
-            'Id': sid, 'Name': text('lkey_skill_%d' % sid, ko, en),
-            'Desc': text('lkey_skill_%d_desc' % sid, desc_ko, desc_en), 'Rarity': rarity,
+            'Id': sid, **described('skill', sid, ko, en, desc_ko, desc_en), 'Rarity': rarity,
             'SpriteImage': 'Sprites/UIs/Icon/Skill/%d' % sid, 'UnitPrefab': '', 'Shard': shard, 'Order': order,
         }))
-        for level in range(MAX_LEVEL + 1):
-            key = sid * 100 + level
-            upgrades.append((key, {
-                'Id': key, 'SkillId': sid, 'Level': level, 'UpgradeCost': upgrade_cost(level),
-                'DamageMultiplier': num(factor * (1 + 0.08 * level)), 'Interval': interval, 'SkillSkillId': attack,
-            }))
+        upgrades += upgrade_rows('SkillId', sid, factor, lambda level: {'Interval': interval, 'SkillSkillId': attack})
         attacks.append(attack_row(attack, 0, True, False, target, 'Area', attack, 0, args, effects))
         projectiles.append(projectile_row(attack, 9.0, 'Skill/%d' % sid, view, 'Hit_Skill'))
     tables['SkillTable'] = skills
@@ -445,19 +454,14 @@ def write_units(tables, attacks, projectiles):
         shard = CURRENCY['UnitShard_%d' % uid]
         rig = ''.join(part.capitalize() for part in en.split(' '))
         units.append((uid, {
-            'Id': uid, 'Name': text('lkey_unit_%d' % uid, ko, en),
-            'Desc': text('lkey_unit_%d_desc' % uid, desc_ko, desc_en), 'Rarity': rarity, 'TargetType': target,
+            'Id': uid, **described('unit', uid, ko, en, desc_ko, desc_en), 'Rarity': rarity, 'TargetType': target,
             'SpriteImage': 'Sprites/UIs/Icon/Unit/%d' % uid, 'UnitPrefab': 'Rigs/Unit/%s' % rig, 'Shard': shard,
         }))
         levels_per_tier = (MAX_LEVEL + 1) // tiers
-        for level in range(MAX_LEVEL + 1):
-            key = uid * 100 + level
-            tier = min(level // levels_per_tier, tiers - 1)
-            upgrades.append((key, {
-                'Id': key, 'UnitId': uid, 'Level': level, 'UpgradeCost': upgrade_cost(level),
-                'DamageMultiplier': num(factor * (1 + 0.08 * level)), 'Range': reach, 'Interval': interval,
-                'UnitSkillId': first_attack + tier,
-            }))
+        upgrades += upgrade_rows('UnitId', uid, factor, lambda level: {
+            'Range': reach, 'Interval': interval,
+            'UnitSkillId': first_attack + min(level // levels_per_tier, tiers - 1),
+        })
         projectiles.append(projectile_row(first_attack, 8.0, 'Unit/%d' % uid, view, 'Hit_Unit'))
         for tier in range(tiers):
             a1, a2, a3, a4, a5, sub = args(tier)
@@ -633,17 +637,13 @@ def write_enemies(tables, attacks, projectiles):
          desc_en) in ENEMIES:
         attack_id, projectile_speed, sprite, hit = ENEMY_ATTACKS[eid]
         rows.append((eid, {
-            'Id': eid, 'Name': text('lkey_enemy_%d' % eid, ko, en),
-            'Desc': text('lkey_enemy_%d_desc' % eid, desc_ko, desc_en), 'Type': ENEMY_TYPE[kind], 'Health': health,
+            'Id': eid, **described('enemy', eid, ko, en, desc_ko, desc_en), 'Type': ENEMY_TYPE[kind], 'Health': health,
             'AttackDamage': attack, 'AttackRange': reach, 'AttackSpeed': speed, 'KnockbackRegistance': resist,
             'MoveSpeed': move, 'MoveType': MOVE_TYPE[move_type], 'SkillId': attack_id, 'ImmuneEffects': 0,
             'ProfileImage': '', 'EnemyPrefab': 'Rigs/Enemy/%s' % rig,
         }))
         attacks.append(attack_row(attack_id, 0, False, True, 'Hero', 'Single', attack_id, 0, (0, 0, 0, 0, 0), []))
-        projectiles.append((attack_id, {
-            'Id': attack_id, 'MoveSpeed': projectile_speed, 'SpriteImage': 'Sprites/Projectile/Enemy/%s' % sprite,
-            'ProjectilePrefab': 'Prefabs/Projectile/ProjectileView', 'HitEffect': 'Prefabs/VFXs/%s' % hit, 'Sfx': '',
-        }))
+        projectiles.append(projectile_row(attack_id, projectile_speed, 'Enemy/' + sprite, 'ProjectileView', hit))
     tables['EnemyTable'] = rows
 
 
@@ -669,20 +669,22 @@ def write_targeting(tables):
 
 
 def write_dungeons(tables):
-    tables['DungeonTable'] = [
-        (0, {'Id': 0, 'Type': 0, 'RequiredToken': CURRENCY['DungeonKey_Skill'], 'RequiredAmount': 1,
-             'Name': text('lkey_dungeon_SkillDungeon', '기술석 던전', 'Skill Stone Dungeon'),
-             'Description': text('lkey_dungeon_SkillDungeon_desc',
-                                 '길을 따라 몰려오는 적을 놓치지 말고 모두 처치하세요. 기술석을 얻습니다.',
-                                 'Defeat every enemy marching along the path before it slips past. Rewards skill stones.'),
-             'Sprite': '', 'DungeonId': SKILL_DUNGEON_ID, 'Condition': UNLOCKS.index('DungeonSkillOpen')}),
-        (1, {'Id': 1, 'Type': 1, 'RequiredToken': CURRENCY['DungeonKey_Unit'], 'RequiredAmount': 1,
-             'Name': text('lkey_dungeon_UnitDungeon', '소환석 던전', 'Unit Stone Dungeon'),
-             'Description': text('lkey_dungeon_UnitDungeon_desc',
-                                 '다가오는 강력한 적 하나를 쓰러뜨리세요. 소환석을 얻습니다.',
-                                 'Bring down one mighty foe before it reaches you. Rewards unit stones.'),
-             'Sprite': '', 'DungeonId': UNIT_DUNGEON_ID, 'Condition': UNLOCKS.index('DungeonUnitOpen')}),
+    dungeons = [  # type, name, key currency, dungeon id, unlock, ko, en, ko desc, en desc
+        (0, 'SkillDungeon', 'DungeonKey_Skill', SKILL_DUNGEON_ID, 'DungeonSkillOpen',
+         '기술석 던전', 'Skill Stone Dungeon',
+         '길을 따라 몰려오는 적을 놓치지 말고 모두 처치하세요. 기술석을 얻습니다.',
+         'Defeat every enemy marching along the path before it slips past. Rewards skill stones.'),
+        (1, 'UnitDungeon', 'DungeonKey_Unit', UNIT_DUNGEON_ID, 'DungeonUnitOpen',
+         '소환석 던전', 'Unit Stone Dungeon',
+         '다가오는 강력한 적 하나를 쓰러뜨리세요. 소환석을 얻습니다.',
+         'Bring down one mighty foe before it reaches you. Rewards unit stones.'),
     ]
+    tables['DungeonTable'] = [(kind, {
+        'Id': kind, 'Type': kind, 'RequiredToken': CURRENCY[key], 'RequiredAmount': 1,
+        'Name': text('lkey_dungeon_%s' % name, ko, en),
+        'Description': text('lkey_dungeon_%s_desc' % name, desc_ko, desc_en),
+        'Sprite': '', 'DungeonId': dungeon_id, 'Condition': UNLOCKS.index(unlock),
+    }) for kind, name, key, dungeon_id, unlock, ko, en, desc_ko, desc_en in dungeons]
     skill_rows, unit_rows = [], []
     for level in range(1, 31):
         skill_enemy = 5001 if level <= 10 else 5004 if level <= 20 else 5006
@@ -716,8 +718,8 @@ def write_effects(tables):
         ('Poison', 0.3, 4, '중독', 'Poison', '4초 동안 0.5초마다 피해를 입습니다.', 'Takes damage every 0.5s for 4 seconds.'),
     ]
     tables['EffectTable'] = [(EFF[name], {
-        'Id': EFF[name], 'EffectType': EFF[name], 'Name': text('lkey_effect_%s' % name, ko, en),
-        'Desc': text('lkey_effect_%s_desc' % name, desc_ko, desc_en), 'Value': value, 'Duration': duration,
+        'Id': EFF[name], 'EffectType': EFF[name], **described('effect', name, ko, en, desc_ko, desc_en),
+        'Value': value, 'Duration': duration,
     }) for name, value, duration, ko, en, desc_ko, desc_en in effects]
 
 
@@ -863,8 +865,7 @@ def write_missions(tables):
     nodes, levels = [], []
     for index, (rtype, ko, en, desc_ko, desc_en, prerequisites, x, y) in enumerate(RESEARCH, 1):
         nodes.append((index, {
-            'Id': index, 'Name': text('lkey_research_%d' % rtype, ko, en),
-            'Desc': text('lkey_research_%d_desc' % rtype, desc_ko, desc_en), 'PrerequisiteNodes': prerequisites,
+            'Id': index, **described('research', rtype, ko, en, desc_ko, desc_en), 'PrerequisiteNodes': prerequisites,
             'PosX': x, 'PosY': y, 'MaxLevel': 5, 'ResearchType': rtype, 'IconSprite': '',
         }))
         for level in range(1, 6):
@@ -886,6 +887,11 @@ HERO_SPAWN = point(0.0, -1.2)
 UNIT_POINTS = [point(-1.3, -1.8), point(1.3, -1.8), point(-2.3, -0.9), point(2.3, -0.9)]
 
 
+def spawn_points(hero, units, enemy, radius, boundary):
+    return {'HeroSpawnPoint': hero, 'CanSpawnUnit': True, 'UnitSpawnPoints': units, 'EnemySpawnPoint': enemy,
+            'EnemySpawnRadius': radius, 'EnemySpawnBoundary': boundary}
+
+
 def configs():
     hero = {
         'BasicEntitySkillId': 100,
@@ -897,22 +903,12 @@ def configs():
     }
     combat = {'AtkWeight': 1.0, 'SkillWeight': 1.0, 'UnitWeight': 1.0, 'IKWeight': 4.5, 'DefWeight': 1.0,
               'DefConstant': 100.0}
-    spawn_stage = {
-        'HeroSpawnPoint': HERO_SPAWN, 'CanSpawnUnit': True, 'UnitSpawnPoints': UNIT_POINTS,
-        'EnemySpawnPoint': point(0.0, 5.0), 'EnemySpawnRadius': 1.8,
-        'EnemySpawnBoundary': {'x': -3.8, 'y': 3.4, 'width': 7.6, 'height': 2.6},
-    }
-    spawn_skill = {
-        'HeroSpawnPoint': point(0.0, 1.8), 'CanSpawnUnit': True,
-        'UnitSpawnPoints': [point(-0.9, 1.2), point(0.9, 1.2), point(-0.9, 2.4), point(0.9, 2.4)],
-        'EnemySpawnPoint': point(0.0, 5.8), 'EnemySpawnRadius': 0.0,
-        'EnemySpawnBoundary': {'x': -4.2, 'y': -2.2, 'width': 8.4, 'height': 8.2},
-    }
-    spawn_unit = {
-        'HeroSpawnPoint': HERO_SPAWN, 'CanSpawnUnit': True, 'UnitSpawnPoints': UNIT_POINTS,
-        'EnemySpawnPoint': point(0.0, 5.2), 'EnemySpawnRadius': 0.0,
-        'EnemySpawnBoundary': {'x': -3.8, 'y': 3.4, 'width': 7.6, 'height': 2.6},
-    }
+    field = {'x': -3.8, 'y': 3.4, 'width': 7.6, 'height': 2.6}  # the band above the hero enemies enter
+    spawn_stage = spawn_points(HERO_SPAWN, UNIT_POINTS, point(0.0, 5.0), 1.8, field)
+    spawn_skill = spawn_points(point(0.0, 1.8),
+                               [point(-0.9, 1.2), point(0.9, 1.2), point(-0.9, 2.4), point(0.9, 2.4)],
+                               point(0.0, 5.8), 0.0, {'x': -4.2, 'y': -2.2, 'width': 8.4, 'height': 8.2})
+    spawn_unit = spawn_points(HERO_SPAWN, UNIT_POINTS, point(0.0, 5.2), 0.0, field)
     dungeon_skill = {
         'Type': 0, 'Id': SKILL_DUNGEON_ID, 'RequiredCurrencyType': CURRENCY['DungeonKey_Skill'],
         'RequiredCurrencyAmount': 1, 'KnockbackRegistanceAddend': 0.5,

@@ -3,6 +3,7 @@
 // in fractions of the picture (0 0 1 1: all of it). B is scaled to A's size first, so a window's
 // small frame compares with a full-size headless screenshot. With MAX, exits 1 when a channel's
 // mean exceeds it.
+#include "support/RgbaSurface.hpp"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cmath>
@@ -10,18 +11,10 @@
 #include <cstdlib>
 #include <memory>
 
+using ToolSupport::LoadRgba;
+using ToolSupport::Surface;
+
 namespace {
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-Surface Load(const char* file) {
-    Surface loaded(IMG_Load(file));
-    if (!loaded) return nullptr;
-    return Surface(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-}
 
 const Uint8* Pixel(const SDL_Surface& s, int x, int y) {
     return static_cast<const Uint8*>(s.pixels) + y * s.pitch + x * 4;
@@ -34,8 +27,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: image_diff A.png B.png X0 Y0 X1 Y1 [MAX]\n");
         return 2;
     }
-    Surface a = Load(argv[1]);
-    Surface b = Load(argv[2]);
+    Surface a = LoadRgba(argv[1]);
+    Surface b = LoadRgba(argv[2]);
     if (!a || !b) {
         std::fprintf(stderr, "image_diff: cannot read %s: %s\n", a ? argv[2] : argv[1], IMG_GetError());
         return 2;

@@ -33,21 +33,18 @@ Product& Product::Build(Engine::Node& parent, const std::string& name) {
         ui.Image("IMG_Product", UiRect::At(Anchor::TopCenter, {0, -24}, {190, 190}), nullptr);
     image.GetComponent<Engine::Image>()->SetPreserveAspect(true);
     image.GetComponent<Engine::Image>()->SetRaycastTarget(false);
-    auto& amount =
-        *ui.Label("LBL_Product", UiRect::At(Anchor::TopCenter, {0, -206}, {240, 56}), "", 44, UIKit::Gold)
-             .GetComponent<Engine::Label>();
+    Engine::Label& amount =
+        UIKit::Value(ui, "LBL_Product", UiRect::At(Anchor::TopCenter, {0, -206}, {240, 56}), 44, UIKit::Gold);
     amount.SetBold(true);
-    amount.SetOutline(3.0f, Engine::Color{UIKit::Ink.r, UIKit::Ink.g, UIKit::Ink.b, 0.9f});
     Engine::Node& price = ui.Image("IMG_PriceBack", UiRect::At(Anchor::BottomCenter, {0, 16}, {228, 76}),
                                    UIKit::Common("Button_Orange"));
     Engine::UiBuilder onPrice = ui.Under(price);
     Engine::Node& priceIcon =
         onPrice.Image("IMG_Price", UiRect::At(Anchor::MiddleLeft, {12, 0}, {56, 56}), nullptr);
     priceIcon.GetComponent<Engine::Image>()->SetPreserveAspect(true);
-    auto& priceText = *onPrice.Label("LBL_Price", UiRect::Inset(70, 4, 10, 8), "", 38, Engine::Color::White())
-                           .GetComponent<Engine::Label>();
+    Engine::Label& priceText =
+        UIKit::Value(onPrice, "LBL_Price", UiRect::Inset(70, 4, 10, 8), 38, Engine::Color::White());
     priceText.SetBold(true);
-    priceText.SetOutline(3.0f, Engine::Color{UIKit::Ink.r, UIKit::Ink.g, UIKit::Ink.b, 0.9f});
     auto& body = root.AddComponent<UIButton>();
     body.SetBody(root.GetComponent<Engine::Image>());
     auto& product = root.AddComponent<Product>();

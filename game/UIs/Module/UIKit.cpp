@@ -24,19 +24,40 @@ Localizer& UIKit::Text(Engine::UiBuilder& ui, const std::string& name, const Eng
                        const std::string& lkey, float size, Engine::Color color) {
     Engine::Node& node = ui.Label(name, rect, "", size, color);
     auto* label = node.GetComponent<Engine::Label>();
-    label->SetOutline(3.0f, Engine::Color{Ink.r, Ink.g, Ink.b, 0.9f});
+    label->SetOutline(3.0f, InkOutline);
     label->SetRichText(true);
     auto& localizer = node.AddComponent<Localizer>();
     if (!lkey.empty()) localizer.SetLKey(lkey);
     return localizer;
 }
 
-UIButton& UIKit::Button(Engine::UiBuilder& ui, const std::string& name, const Engine::UiRect& rect,
-                        const std::string& sprite, const std::string& lkey, Localizer** caption) {
+Engine::Label& UIKit::Value(Engine::UiBuilder& ui, const std::string& name, const Engine::UiRect& rect,
+                            float size, Engine::Color color, Engine::TextAlign align) {
+    auto& label = *ui.Label(name, rect, "", size, color, align).GetComponent<Engine::Label>();
+    label.SetOutline(3.0f, InkOutline);
+    return label;
+}
+
+Engine::Label& UIKit::Number(Engine::UiBuilder& ui, const std::string& name, const Engine::UiRect& rect,
+                             float size, Engine::TextAlign align) {
+    auto& label = *ui.Label(name, rect, "0", size, Gold, align).GetComponent<Engine::Label>();
+    label.SetBold(true);
+    label.SetOutline(3.0f, InkOutline);
+    return label;
+}
+
+UIButton& UIKit::ImageButton(Engine::UiBuilder& ui, const std::string& name, const Engine::UiRect& rect,
+                             const std::string& sprite) {
     Engine::Node& node = ui.Image(name, rect, Common(sprite));
     auto& button = node.AddComponent<UIButton>();
     button.SetBody(node.GetComponent<Engine::Image>());
-    Engine::UiBuilder inside = ui.Under(node);
+    return button;
+}
+
+UIButton& UIKit::Button(Engine::UiBuilder& ui, const std::string& name, const Engine::UiRect& rect,
+                        const std::string& sprite, const std::string& lkey, Localizer** caption) {
+    UIButton& button = ImageButton(ui, name, rect, sprite);
+    Engine::UiBuilder inside = ui.Under(button.GetNode());
     Localizer& text =
         Text(inside, "LBL_" + name, Engine::UiRect::Inset(16, 8, 16, 14), lkey, 50, Engine::Color::White());
     text.GetNode().GetComponent<Engine::Label>()->SetBold(true);

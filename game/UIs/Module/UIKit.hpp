@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Vec2.hpp"
+#include "render/TextStyle.hpp"
 #include "ui/UiRect.hpp"
 #include <memory>
 #include <string>
@@ -24,6 +25,8 @@ public:
     static constexpr Engine::Color Cream = Engine::Color::Rgb255(255, 244, 220);
     static constexpr Engine::Color Ink = Engine::Color::Rgb255(26, 17, 34);
     static constexpr Engine::Color Gold = Engine::Color::Rgb255(255, 214, 122);
+    // Labels over kit art are outlined in ink, slightly see-through.
+    static constexpr Engine::Color InkOutline{Ink.r, Ink.g, Ink.b, 0.9f};
 
     static std::shared_ptr<Engine::Sprite> Sprite(const std::string& path);
     // "Sprites/UIs/Common/<name>".
@@ -32,6 +35,16 @@ public:
     // A label that shows a text key (empty: no key yet).
     static Localizer& Text(Engine::UiBuilder& ui, const std::string& name, const Engine::UiRect& rect,
                            const std::string& lkey, float size, Engine::Color color = Cream);
+    // A label for a value the code writes (no text key), outlined in ink; it starts empty.
+    static Engine::Label& Value(Engine::UiBuilder& ui, const std::string& name, const Engine::UiRect& rect,
+                                float size, Engine::Color color,
+                                Engine::TextAlign align = Engine::TextAlign::Center);
+    // A bold gold number, outlined in ink; it starts at "0".
+    static Engine::Label& Number(Engine::UiBuilder& ui, const std::string& name, const Engine::UiRect& rect,
+                                 float size, Engine::TextAlign align = Engine::TextAlign::Center);
+    // A kit image ("Close", "Panel" ...) that is the body of a UIButton; no caption.
+    static UIButton& ImageButton(Engine::UiBuilder& ui, const std::string& name, const Engine::UiRect& rect,
+                                 const std::string& sprite);
     // A kit button ("Button_Orange" ...) with a UIButton and a localized caption "LBL_<name>".
     static UIButton& Button(Engine::UiBuilder& ui, const std::string& name, const Engine::UiRect& rect,
                             const std::string& sprite, const std::string& lkey,

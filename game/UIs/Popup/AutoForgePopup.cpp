@@ -35,9 +35,8 @@ constexpr float DropTop = RowsTop + RowHeight * 7 + 60;
 Engine::Label* LabelOf(Localizer& text) { return text.GetNode().GetComponent<Engine::Label>(); }
 
 UIToggle& BuildToggle(Engine::UiBuilder& ui, const UiRect& rect) {
-    Engine::Node& body = ui.Image("BTN_Toggle", rect, UIKit::Common("Panel"));
-    auto& button = body.AddComponent<UIButton>();
-    button.SetBody(body.GetComponent<Engine::Image>());
+    UIButton& button = UIKit::ImageButton(ui, "BTN_Toggle", rect, "Panel");
+    Engine::Node& body = button.GetNode();
     Engine::UiBuilder in = ui.Under(body);
     Engine::Node& check = in.Image("IMG_CheckMark", UiRect::Inset(6, 6, 6, 6), UIKit::Common("Check"));
     Engine::Node& cover = in.Image("IMG_Cover", UiRect::Fill(), Engine::Color{0.05f, 0.04f, 0.08f, 0.7f});
@@ -45,13 +44,6 @@ UIToggle& BuildToggle(Engine::UiBuilder& ui, const UiRect& rect) {
     auto& toggle = body.AddComponent<UIToggle>();
     toggle.SetParts(&button, &check, &cover);
     return toggle;
-}
-
-Engine::Label& ValueText(Engine::UiBuilder& ui, const std::string& name, const UiRect& rect, float size,
-                         Engine::Color color) {
-    auto* label = ui.Label(name, rect, "", size, color).GetComponent<Engine::Label>();
-    label->SetOutline(3.0f, Engine::Color{UIKit::Ink.r, UIKit::Ink.g, UIKit::Ink.b, 0.9f});
-    return *label;
 }
 
 } // namespace
@@ -74,10 +66,8 @@ Engine::Node& AutoForgePopup::Build(Engine::Node& parent) {
 
 void AutoForgePopup::BuildHeader(Engine::UiBuilder& ui) {
     UIKit::Title(ui, "lkey_auto_forge", 40, {800, 150});
-    Engine::Node& close =
-        ui.Image("BTN_Close", UiRect::At(Anchor::TopRight, {-24, -24}, {110, 110}), UIKit::Common("Close"));
-    _BTN_Close = &close.AddComponent<UIButton>();
-    _BTN_Close->SetBody(close.GetComponent<Engine::Image>());
+    _BTN_Close =
+        &UIKit::ImageButton(ui, "BTN_Close", UiRect::At(Anchor::TopRight, {-24, -24}, {110, 110}), "Close");
     Localizer& desc = UIKit::Text(ui, "LBL_Desc", UiRect::At(Anchor::TopCenter, {0, -200}, {860, 120}),
                                   "lkey_auto_forge_desc", 40, UIKit::Ink);
     LabelOf(desc)->SetOutline(0.0f);
@@ -107,8 +97,8 @@ void AutoForgePopup::BuildRows(Engine::UiBuilder& ui) {
             &UIKit::Text(inRow, "LBL_Label", UiRect::At(Anchor::MiddleLeft, {130, 0}, {300, 80}),
                          LkeyUtil::GetRarity(rarity).value_or(""), 46, LkeyUtil::GetColor(rarity));
         LabelOf(*row.LBL_Label)->SetAlignment(Engine::TextAlign::Left);
-        row.LBL_Prob = &ValueText(inRow, "LBL_Prob", UiRect::At(Anchor::MiddleRight, {-20, 0}, {260, 80}), 46,
-                                  UIKit::Cream);
+        row.LBL_Prob = &UIKit::Value(inRow, "LBL_Prob", UiRect::At(Anchor::MiddleRight, {-20, 0}, {260, 80}),
+                                     46, UIKit::Cream);
         row.LBL_Prob->SetAlignment(Engine::TextAlign::Right);
     }
 }
@@ -117,14 +107,11 @@ void AutoForgePopup::BuildDropdown(Engine::UiBuilder& ui) {
     LabelOf(UIKit::Text(ui, "LBL_AmountCaption", UiRect::At(Anchor::TopLeft, {70, -DropTop}, {420, 110}),
                         "lkey_auto_forge_amount", 46, UIKit::Ink))
         ->SetOutline(0.0f);
-    Engine::Node& dropdown =
-        ui.Image("BTN_Dropdown", UiRect::At(Anchor::TopRight, {-70, -DropTop}, {340, 110}),
-                 UIKit::Common("PanelDark"));
-    _BTN_Dropdown = &dropdown.AddComponent<UIButton>();
-    _BTN_Dropdown->SetBody(dropdown.GetComponent<Engine::Image>());
-    Engine::UiBuilder onDrop = ui.Under(dropdown);
-    _LBL_Amount =
-        &ValueText(onDrop, "LBL_Amount", UiRect::At(Anchor::MiddleLeft, {40, 0}, {180, 90}), 56, UIKit::Gold);
+    _BTN_Dropdown = &UIKit::ImageButton(
+        ui, "BTN_Dropdown", UiRect::At(Anchor::TopRight, {-70, -DropTop}, {340, 110}), "PanelDark");
+    Engine::UiBuilder onDrop = ui.Under(_BTN_Dropdown->GetNode());
+    _LBL_Amount = &UIKit::Value(onDrop, "LBL_Amount", UiRect::At(Anchor::MiddleLeft, {40, 0}, {180, 90}), 56,
+                                UIKit::Gold);
     _arrowDown = UIKit::Common("Arrow_Down");
     _arrowUp = UIKit::Common("Arrow_Up");
     _IMG_Arrow = onDrop.Image("IMG_Arrow", UiRect::At(Anchor::MiddleRight, {-30, 0}, {70, 70}), _arrowDown)
@@ -138,15 +125,13 @@ void AutoForgePopup::BuildOptions(Engine::UiBuilder& ui) {
     _OBJ_OptionPanel = &options;
     Engine::UiBuilder inOptions = ui.Under(options);
     for (std::size_t i = 0; i < _amounts.size(); ++i) {
-        Engine::Node& node = inOptions.Image(
-            "BTN_Option_" + std::to_string(i),
+        UIButton& button = UIKit::ImageButton(
+            inOptions, "BTN_Option_" + std::to_string(i),
             UiRect::At(Anchor::MiddleLeft, {20 + 126.0f * static_cast<float>(i), 0}, {110, 100}),
-            UIKit::Common("Button_Gray"));
-        auto& button = node.AddComponent<UIButton>();
-        button.SetBody(node.GetComponent<Engine::Image>());
-        Engine::UiBuilder onOption = ui.Under(node);
+            "Button_Gray");
+        Engine::UiBuilder onOption = ui.Under(button.GetNode());
         Engine::Label& value =
-            ValueText(onOption, "LBL_Value", UiRect::Inset(4, 4, 4, 14), 52, Engine::Color::White());
+            UIKit::Value(onOption, "LBL_Value", UiRect::Inset(4, 4, 4, 14), 52, Engine::Color::White());
         value.SetBold(true);
         _options.push_back({&button, &value});
     }

@@ -23,14 +23,6 @@ using Engine::UiRect;
 
 namespace {
 
-Engine::Label& Number(Engine::UiBuilder& ui, const std::string& name, const UiRect& rect) {
-    auto& label =
-        *ui.Label(name, rect, "0", 48, UIKit::Gold, Engine::TextAlign::Right).GetComponent<Engine::Label>();
-    label.SetBold(true);
-    label.SetOutline(3.0f, Engine::Color{UIKit::Ink.r, UIKit::Ink.g, UIKit::Ink.b, 0.9f});
-    return label;
-}
-
 // "Resets in {hours} h {minutes} m", the numbers drawn by the timer.
 LocalizedTimer& Countdown(Engine::UiBuilder& ui) {
     Engine::Node& row = ui.Image("OBJ_Timer", UiRect::At(Anchor::TopCenter, {0, -190}, {820, 80}),
@@ -39,10 +31,12 @@ LocalizedTimer& Countdown(Engine::UiBuilder& ui) {
     Localizer& prefix = UIKit::Text(in, "LBL_Prefix", UiRect::At(Anchor::MiddleLeft, {40, 0}, {300, 80}),
                                     "lkey_reset_in", 40);
     prefix.GetNode().GetComponent<Engine::Label>()->SetAlignment(Engine::TextAlign::Right);
-    Engine::Label& hours = Number(in, "LBL_Hour", UiRect::At(Anchor::MiddleLeft, {350, 0}, {80, 80}));
+    Engine::Label& hours = UIKit::Number(in, "LBL_Hour", UiRect::At(Anchor::MiddleLeft, {350, 0}, {80, 80}),
+                                         48, Engine::TextAlign::Right);
     UIKit::Text(in, "LBL_HourUnit", UiRect::At(Anchor::MiddleLeft, {440, 0}, {110, 80}), "lkey_unit_hour",
                 40);
-    Engine::Label& minutes = Number(in, "LBL_Minute", UiRect::At(Anchor::MiddleLeft, {550, 0}, {80, 80}));
+    Engine::Label& minutes = UIKit::Number(
+        in, "LBL_Minute", UiRect::At(Anchor::MiddleLeft, {550, 0}, {80, 80}), 48, Engine::TextAlign::Right);
     UIKit::Text(in, "LBL_MinuteUnit", UiRect::At(Anchor::MiddleLeft, {640, 0}, {90, 80}), "lkey_unit_minute",
                 40);
     auto& timer = row.AddComponent<LocalizedTimer>();

@@ -31,12 +31,9 @@ namespace {
 
 Engine::Label& PlainLabel(Engine::UiBuilder& ui, const std::string& name, const UiRect& rect, float size,
                           Engine::Color color, Engine::TextAlign align) {
-    Engine::Node& node = ui.Label(name, rect, "", size, color);
-    auto* label = node.GetComponent<Engine::Label>();
-    label->SetOutline(3.0f, Engine::Color{UIKit::Ink.r, UIKit::Ink.g, UIKit::Ink.b, 0.9f});
-    label->SetBold(true);
-    label->SetAlignment(align);
-    return *label;
+    Engine::Label& label = UIKit::Value(ui, name, rect, size, color, align);
+    label.SetBold(true);
+    return label;
 }
 
 Engine::Image& Picture(Engine::UiBuilder& ui, const std::string& name, const UiRect& rect,

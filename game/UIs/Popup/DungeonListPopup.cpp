@@ -26,11 +26,9 @@ constexpr Engine::Vec2 CardSize{840, 400};
 // A card whose body is the button: the dungeon's picture with its name on a strip below.
 UIButton& Card(Engine::UiBuilder& ui, const std::string& name, float y, const std::string& sprite,
                const std::string& lkey) {
-    Engine::Node& node =
-        ui.Image(name, UiRect::At(Anchor::TopCenter, {0, y}, CardSize), UIKit::Common("PanelDark"));
-    auto& button = node.AddComponent<UIButton>();
-    button.SetBody(node.GetComponent<Engine::Image>());
-    Engine::UiBuilder inside = ui.Under(node);
+    UIButton& button =
+        UIKit::ImageButton(ui, name, UiRect::At(Anchor::TopCenter, {0, y}, CardSize), "PanelDark");
+    Engine::UiBuilder inside = ui.Under(button.GetNode());
     if (!sprite.empty())
         inside.Image("IMG_Thumnail", UiRect::Inset(14, 14, 14, 86), UIKit::Sprite(sprite))
             .GetComponent<Engine::Image>()

@@ -35,11 +35,8 @@ EquipmentStatInfo& BuildStatLine(Engine::UiBuilder& ui, int index) {
     line.LBL_Label =
         &UIKit::Text(in, "LBL_Label", UiRect::At(Anchor::MiddleLeft, {14, 0}, {230, 56}), "", 36);
     line.LBL_Label->GetNode().GetComponent<Engine::Label>()->SetAlignment(Engine::TextAlign::Left);
-    auto* value = in.Label("LBL_Value", UiRect::At(Anchor::MiddleRight, {-60, 0}, {140, 56}), "", 38,
-                           UIKit::Gold, Engine::TextAlign::Right)
-                      .GetComponent<Engine::Label>();
-    value->SetOutline(3.0f, Engine::Color{UIKit::Ink.r, UIKit::Ink.g, UIKit::Ink.b, 0.9f});
-    line.LBL_Value = value;
+    line.LBL_Value = &UIKit::Value(in, "LBL_Value", UiRect::At(Anchor::MiddleRight, {-60, 0}, {140, 56}), 38,
+                                   UIKit::Gold, Engine::TextAlign::Right);
     line.IMG_Arrow = in.Image("IMG_Arrow", UiRect::At(Anchor::MiddleRight, {-10, 0}, {44, 44}), nullptr)
                          .GetComponent<Engine::Image>();
     line.IMG_Arrow->GetNode().SetActive(false);

@@ -40,36 +40,27 @@ constexpr float RowsTop = 470.0f;
 
 Engine::Label* LabelOf(Localizer& text) { return text.GetNode().GetComponent<Engine::Label>(); }
 
-Engine::Label& PlainText(Engine::UiBuilder& ui, const std::string& name, const UiRect& rect, float size,
-                         Engine::Color color, Engine::TextAlign align = Engine::TextAlign::Center) {
-    Engine::Node& node = ui.Label(name, rect, "", size, color, align);
-    auto* label = node.GetComponent<Engine::Label>();
-    label->SetOutline(3.0f, Engine::Color{UIKit::Ink.r, UIKit::Ink.g, UIKit::Ink.b, 0.9f});
-    return *label;
-}
-
 void BuildLevels(Engine::UiBuilder& ui, Engine::Label*& current, Engine::Label*& next) {
     Engine::Node& box = ui.Image("IMG_Levels", UiRect::At(Anchor::TopCenter, {0, -200}, {820, 150}),
                                  UIKit::Common("PanelDark"));
     Engine::UiBuilder in = ui.Under(box);
-    PlainText(in, "LBL_CurrentPrefix", UiRect::At(Anchor::MiddleLeft, {70, 0}, {120, 90}), 50, UIKit::Cream)
+    UIKit::Value(in, "LBL_CurrentPrefix", UiRect::At(Anchor::MiddleLeft, {70, 0}, {120, 90}), 50,
+                 UIKit::Cream)
         .SetText("Lv.");
-    current = &PlainText(in, "LBL_CurrentLevel", UiRect::At(Anchor::MiddleLeft, {200, 0}, {160, 110}), 84,
-                         UIKit::Gold, Engine::TextAlign::Left);
+    current = &UIKit::Value(in, "LBL_CurrentLevel", UiRect::At(Anchor::MiddleLeft, {200, 0}, {160, 110}), 84,
+                            UIKit::Gold, Engine::TextAlign::Left);
     in.Image("IMG_Arrow", UiRect::At(Anchor::Center, {0, 0}, {96, 96}), UIKit::Common("Arrow"));
-    PlainText(in, "LBL_NextPrefix", UiRect::At(Anchor::MiddleLeft, {480, 0}, {120, 90}), 50, UIKit::Cream)
+    UIKit::Value(in, "LBL_NextPrefix", UiRect::At(Anchor::MiddleLeft, {480, 0}, {120, 90}), 50, UIKit::Cream)
         .SetText("Lv.");
-    next = &PlainText(in, "LBL_NextLevel", UiRect::At(Anchor::MiddleLeft, {610, 0}, {160, 110}), 84,
-                      Engine::Color::Rgb255(140, 255, 150), Engine::TextAlign::Left);
+    next = &UIKit::Value(in, "LBL_NextLevel", UiRect::At(Anchor::MiddleLeft, {610, 0}, {160, 110}), 84,
+                         Engine::Color::Rgb255(140, 255, 150), Engine::TextAlign::Left);
 }
 
 // A kit button with its caption in the upper half; the price goes below.
 UIButton& PriceButton(Engine::UiBuilder& ui, const std::string& name, const UiRect& rect,
                       const std::string& sprite, const std::string& lkey) {
-    Engine::Node& node = ui.Image(name, rect, UIKit::Common(sprite));
-    auto& button = node.AddComponent<UIButton>();
-    button.SetBody(node.GetComponent<Engine::Image>());
-    Engine::UiBuilder inside = ui.Under(node);
+    UIButton& button = UIKit::ImageButton(ui, name, rect, sprite);
+    Engine::UiBuilder inside = ui.Under(button.GetNode());
     LabelOf(
         UIKit::Text(inside, "LBL_Caption", UiRect::Inset(16, 12, 16, 96), lkey, 52, Engine::Color::White()))
         ->SetBold(true);
@@ -105,10 +96,8 @@ Engine::Node& ForgeUpgradePopup::Build(Engine::Node& parent) {
 
 void ForgeUpgradePopup::BuildHeader(Engine::UiBuilder& ui) {
     UIKit::Title(ui, "lkey_forge_upgrade", 40, {800, 150});
-    Engine::Node& close =
-        ui.Image("BTN_Close", UiRect::At(Anchor::TopRight, {-24, -24}, {110, 110}), UIKit::Common("Close"));
-    _BTN_Close = &close.AddComponent<UIButton>();
-    _BTN_Close->SetBody(close.GetComponent<Engine::Image>());
+    _BTN_Close =
+        &UIKit::ImageButton(ui, "BTN_Close", UiRect::At(Anchor::TopRight, {-24, -24}, {110, 110}), "Close");
 
     BuildLevels(ui, _LBL_CurrentLevel, _LBL_NextLevel);
     UIKit::Text(ui, "LBL_Rates", UiRect::At(Anchor::TopCenter, {0, -380}, {820, 70}), "lkey_forge_rates", 46,
@@ -135,11 +124,11 @@ void ForgeUpgradePopup::BuildRows(Engine::UiBuilder& ui) {
         LabelOf(name)->SetAlignment(Engine::TextAlign::Left);
         RateRow& rate = _rows[static_cast<std::size_t>(i)];
         rate.Root = &row;
-        rate.LBL_Current = &PlainText(inRow, "LBL_Current",
-                                      UiRect::At(Anchor::MiddleLeft, {270, 0}, {220, 70}), 44, UIKit::Cream);
+        rate.LBL_Current = &UIKit::Value(
+            inRow, "LBL_Current", UiRect::At(Anchor::MiddleLeft, {270, 0}, {220, 70}), 44, UIKit::Cream);
         inRow.Image("IMG_Arrow", UiRect::At(Anchor::MiddleLeft, {505, 0}, {56, 56}), UIKit::Common("Arrow"));
-        rate.LBL_Next = &PlainText(inRow, "LBL_Next", UiRect::At(Anchor::MiddleLeft, {570, 0}, {220, 70}), 44,
-                                   Engine::Color::Rgb255(140, 255, 150));
+        rate.LBL_Next = &UIKit::Value(inRow, "LBL_Next", UiRect::At(Anchor::MiddleLeft, {570, 0}, {220, 70}),
+                                      44, Engine::Color::Rgb255(140, 255, 150));
     }
 }
 
@@ -161,7 +150,7 @@ void ForgeUpgradePopup::BuildBar(Engine::UiBuilder& ui) {
     Engine::Node& fill =
         inBar.Image("IMG_Fill", UiRect::At(Anchor::MiddleLeft, {}, {820, 70}), _progressFillSprite);
     _IMG_ProgressFill = fill.GetComponent<Engine::Image>();
-    Engine::Label& progress = PlainText(inBar, "LBL_Progress", UiRect::Fill(), 42, Engine::Color::White());
+    Engine::Label& progress = UIKit::Value(inBar, "LBL_Progress", UiRect::Fill(), 42, Engine::Color::White());
     _progressBar = &bar.AddComponent<UIProgressBar>();
     _progressBar->SetParts(back.GetComponent<Engine::Image>(), _IMG_ProgressFill, &progress);
     _progressBar->SetAnimDuration(0.0f);
@@ -175,8 +164,8 @@ void ForgeUpgradePopup::BuildButtons(Engine::UiBuilder& ui) {
     Engine::UiBuilder onUpgrade = ui.Under(_BTN_Upgrade->GetNode());
     onUpgrade.Image("IMG_Gold", UiRect::At(Anchor::Center, {-90, -40}, {64, 64}),
                     CurrencyIcon::Of(Enums::ECurrencyType::Gold));
-    _LBL_Cost = &PlainText(onUpgrade, "LBL_Cost", UiRect::At(Anchor::Center, {50, -40}, {200, 64}), 46,
-                           UIKit::Gold, Engine::TextAlign::Left);
+    _LBL_Cost = &UIKit::Value(onUpgrade, "LBL_Cost", UiRect::At(Anchor::Center, {50, -40}, {200, 64}), 46,
+                              UIKit::Gold, Engine::TextAlign::Left);
 
     _BTN_Skip = &PriceButton(ui, "BTN_Skip", buttonRect, "Button_Blue", "lkey_skip");
     Engine::UiBuilder onSkip = ui.Under(_BTN_Skip->GetNode());

@@ -51,11 +51,9 @@ Engine::Label& RateRow(Engine::UiBuilder& ui, int index) {
 }
 
 UIButton& ArrowButton(Engine::UiBuilder& ui, const std::string& name, float x, const char* glyph) {
-    Engine::Node& node =
-        ui.Image(name, UiRect::At(Anchor::TopCenter, {x, 30}, {120, 120}), UIKit::Common("Button_Round"));
-    auto& button = node.AddComponent<UIButton>();
-    button.SetBody(node.GetComponent<Engine::Image>());
-    auto& mark = *ui.Under(node)
+    UIButton& button =
+        UIKit::ImageButton(ui, name, UiRect::At(Anchor::TopCenter, {x, 30}, {120, 120}), "Button_Round");
+    auto& mark = *ui.Under(button.GetNode())
                       .Label("LBL_Arrow", UiRect::Inset(0, 0, 0, 10), glyph, 72, Engine::Color::White())
                       .GetComponent<Engine::Label>();
     mark.SetBold(true);

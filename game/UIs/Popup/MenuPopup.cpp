@@ -61,15 +61,13 @@ UIButton& Entry(Engine::UiBuilder& ui, const std::string& name, int index, const
                 const std::string& value) {
     Engine::Node& row = Row(ui, "ROW_" + name, index, lkey);
     Engine::UiBuilder in = ui.Under(row);
-    Engine::Node& node = in.Image("BTN_" + name, UiRect::At(Anchor::MiddleRight, {-40, 0}, {270, 100}),
-                                  UIKit::Common("Button_Gray"));
-    auto& button = node.AddComponent<UIButton>();
-    button.SetBody(node.GetComponent<Engine::Image>());
-    auto& label = *in.Under(node)
+    UIButton& button = UIKit::ImageButton(
+        in, "BTN_" + name, UiRect::At(Anchor::MiddleRight, {-40, 0}, {270, 100}), "Button_Gray");
+    auto& label = *in.Under(button.GetNode())
                        .Label("LBL_Value", UiRect::Inset(16, 8, 16, 14), value, 44)
                        .GetComponent<Engine::Label>();
     label.SetBold(true);
-    label.SetOutline(3.0f, Engine::Color{UIKit::Ink.r, UIKit::Ink.g, UIKit::Ink.b, 0.9f});
+    label.SetOutline(3.0f, UIKit::InkOutline);
     return button;
 }
 

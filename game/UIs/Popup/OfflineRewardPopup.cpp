@@ -29,14 +29,6 @@ using Engine::UiRect;
 
 namespace {
 
-Engine::Label& Number(Engine::UiBuilder& ui, const std::string& name, const UiRect& rect, float size,
-                      Engine::TextAlign align = Engine::TextAlign::Center) {
-    auto& label = *ui.Label(name, rect, "0", size, UIKit::Gold, align).GetComponent<Engine::Label>();
-    label.SetBold(true);
-    label.SetOutline(3.0f, Engine::Color{UIKit::Ink.r, UIKit::Ink.g, UIKit::Ink.b, 0.9f});
-    return label;
-}
-
 // The bar takes its full width from the background's size, so both have a fixed one.
 UIProgressBar& Bar(Engine::UiBuilder& ui, const std::string& name, Engine::Vec2 at, Engine::Vec2 size,
                    const std::string& fill) {
@@ -64,8 +56,8 @@ AmountRow Row(Engine::UiBuilder& ui, const std::string& name, float y, Enums::EC
         ui.Image(name, UiRect::At(Anchor::TopCenter, {0, -y}, {780, 170}), UIKit::Common("PanelDark"));
     Engine::UiBuilder in = ui.Under(row);
     in.Image("IMG_Icon", UiRect::At(Anchor::MiddleLeft, {30, 0}, {130, 130}), CurrencyIcon::Of(currency));
-    Engine::Label& value = Number(in, "LBL_Amount", UiRect::At(Anchor::TopLeft, {190, -18}, {540, 80}), 64,
-                                  Engine::TextAlign::Left);
+    Engine::Label& value = UIKit::Number(in, "LBL_Amount", UiRect::At(Anchor::TopLeft, {190, -18}, {540, 80}),
+                                         64, Engine::TextAlign::Left);
     auto& amount = value.GetNode().AddComponent<LabelValueChanger>();
     amount.SetParts(&value.GetNode(), &value);
     AmountRow out;
@@ -88,12 +80,13 @@ Engine::Node& OfflineRewardPopup::Build(Engine::Node& parent) {
     // "{hours} h {minutes} m" accrued, the numbers drawn by the timer.
     Engine::Node& time = ui.Empty("OBJ_Timer", UiRect::At(Anchor::TopCenter, {0, -370}, {600, 90}));
     Engine::UiBuilder inTime = ui.Under(time);
-    Engine::Label& hours = Number(inTime, "LBL_Hour", UiRect::At(Anchor::MiddleLeft, {40, 0}, {110, 90}), 64,
-                                  Engine::TextAlign::Right);
+    Engine::Label& hours = UIKit::Number(
+        inTime, "LBL_Hour", UiRect::At(Anchor::MiddleLeft, {40, 0}, {110, 90}), 64, Engine::TextAlign::Right);
     UIKit::Text(inTime, "LBL_HourUnit", UiRect::At(Anchor::MiddleLeft, {160, 0}, {150, 90}), "lkey_unit_hour",
                 52);
-    Engine::Label& minutes = Number(inTime, "LBL_Minute", UiRect::At(Anchor::MiddleLeft, {320, 0}, {100, 90}),
-                                    64, Engine::TextAlign::Right);
+    Engine::Label& minutes =
+        UIKit::Number(inTime, "LBL_Minute", UiRect::At(Anchor::MiddleLeft, {320, 0}, {100, 90}), 64,
+                      Engine::TextAlign::Right);
     UIKit::Text(inTime, "LBL_MinuteUnit", UiRect::At(Anchor::MiddleLeft, {430, 0}, {120, 90}),
                 "lkey_unit_minute", 52);
     auto& timer = time.AddComponent<LocalizedTimer>();

@@ -41,11 +41,9 @@ StatSlot& ProfilePopup::CreateSlot(const std::string& name) {
     Localizer& label =
         UIKit::Text(in, "LBL_Label", UiRect::At(Anchor::MiddleLeft, {36, 0}, {500, 80}), "", 42);
     label.GetNode().GetComponent<Engine::Label>()->SetAlignment(Engine::TextAlign::Left);
-    auto& info = *in.Label("LBL_Info", UiRect::At(Anchor::MiddleRight, {-36, 0}, {280, 80}), "", 44,
-                           UIKit::Gold, Engine::TextAlign::Right)
-                      .GetComponent<Engine::Label>();
+    Engine::Label& info = UIKit::Value(in, "LBL_Info", UiRect::At(Anchor::MiddleRight, {-36, 0}, {280, 80}),
+                                       44, UIKit::Gold, Engine::TextAlign::Right);
     info.SetBold(true);
-    info.SetOutline(3.0f, Engine::Color{UIKit::Ink.r, UIKit::Ink.g, UIKit::Ink.b, 0.9f});
     auto& body = root.AddComponent<UIButton>();
     body.SetBody(root.GetComponent<Engine::Image>());
     auto& slot = root.AddComponent<StatSlot>();

@@ -1,24 +1,18 @@
 #include "app/Application.hpp"
-#include "support/LogCapture.hpp"
-#include "support/TempFolder.hpp"
 #include "headless/HeadlessDriver.hpp"
 #include "platform/AdSdk.hpp"
 #include "platform/AtomicFile.hpp"
 #include "platform/JsonLinesFile.hpp"
 #include "platform/PlatformSettings.hpp"
 #include "platform/TimeZone.hpp"
+#include "support/LogCapture.hpp"
+#include "support/SaveFolder.hpp"
+#include "support/TempFolder.hpp"
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
 
-namespace {
-std::string ReadText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-} // namespace
+using TestSupport::ReadFile;
 
 TEST(DataFolderWrites, NeitherTheRecordNorTheAtomicReplaceFollowAPlantedLink) {
     TestSupport::TempFolder folder;
@@ -31,8 +25,8 @@ TEST(DataFolderWrites, NeitherTheRecordNorTheAtomicReplaceFollowAPlantedLink) {
     const auto file = folder.Path() / "schedule.json";
     std::filesystem::create_symlink(target, Engine::AtomicFile::TempPathOf(file));
     Engine::AtomicFile::Write(file, "new");
-    EXPECT_EQ(ReadText(file), "new");
-    EXPECT_EQ(ReadText(target), "precious");
+    EXPECT_EQ(ReadFile(file), "new");
+    EXPECT_EQ(ReadFile(target), "precious");
     EXPECT_FALSE(std::filesystem::exists(Engine::AtomicFile::TempPathOf(file)));
 }
 
@@ -45,7 +39,7 @@ TEST(JsonLines, AppendsAcrossOpeningsAndRefusesASplitLine) {
         EXPECT_THROW(lines.Append("{\n}"), std::invalid_argument);
     }
     Engine::JsonLinesFile(file).Append(R"({"n":2})");
-    EXPECT_EQ(ReadText(file), "{\"n\":1}\n{\"n\":2}\n");
+    EXPECT_EQ(ReadFile(file), "{\"n\":1}\n{\"n\":2}\n");
 }
 
 TEST(TimeZoneConversion, LocalTicksFollowTheOffset) {

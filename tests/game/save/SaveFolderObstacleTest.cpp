@@ -1,9 +1,10 @@
 #include "Core/@System/LocalFileBackend.hpp"
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Models/PersistantData/CurrencyDTO.hpp"
-#include "support/LogCapture.hpp"
-#include "support/TempFolder.hpp"
 #include "platform/AtomicFile.hpp"
+#include "support/LogCapture.hpp"
+#include "support/SaveFolder.hpp"
+#include "support/TempFolder.hpp"
 #include <cerrno>
 #include <fstream>
 #include <functional>
@@ -19,17 +20,11 @@ using namespace Brimhold;
 using Engine::AtomicFile;
 using Engine::LogLevel;
 using TestSupport::LogCapture;
+using TestSupport::ReadFile;
 using TestSupport::TempFolder;
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 CurrencyDTO Wallet(std::int32_t gold) {
     CurrencyDTO wallet;

@@ -3,6 +3,7 @@
 #include "Models/PersistantData/SaveRecord.hpp"
 #include "platform/Log.hpp"
 #include "support/LogCapture.hpp"
+#include "support/SaveFolder.hpp"
 #include "support/TempFolder.hpp"
 #include <array>
 #include <fstream>
@@ -21,6 +22,7 @@
 
 using namespace Brimhold;
 using TestSupport::LogCapture;
+using TestSupport::ReadFile;
 using TestSupport::TempFolder;
 
 namespace {
@@ -99,13 +101,6 @@ std::shared_ptr<T> LoadOrFresh(SaveLoadSystem& save) {
         ::_exit(2);
     }
     ::_exit(0);
-}
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 template <class T>

@@ -3,6 +3,7 @@
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Models/PersistantData/SaveRecord.hpp"
 #include "support/LogCapture.hpp"
+#include "support/SaveFolder.hpp"
 #include "support/TempFolder.hpp"
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 using namespace Brimhold;
 using Engine::LogLevel;
 using TestSupport::LogCapture;
+using TestSupport::ReadFile;
 using TestSupport::TempFolder;
 
 namespace {
@@ -41,13 +43,6 @@ WalletDTO Wallet(std::int32_t gold) {
     wallet.Entries.push_back({0, gold});
     wallet.Entries.push_back({2, 3});
     return wallet;
-}
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 void WriteFile(const std::filesystem::path& file, const std::string& text) {

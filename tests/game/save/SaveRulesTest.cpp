@@ -6,6 +6,7 @@
 #include "game/save/MemoryBackend.hpp"
 #include "scene/SceneManager.hpp"
 #include "support/LogCapture.hpp"
+#include "support/SaveFolder.hpp"
 #include "support/TempFolder.hpp"
 #include <fstream>
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ using namespace Brimhold;
 using SaveTests::FrameLoop;
 using SaveTests::MemoryBackend;
 using TestSupport::LogCapture;
+using TestSupport::ReadFile;
 using TestSupport::TempFolder;
 
 namespace {
@@ -63,13 +65,6 @@ protected:
     std::shared_ptr<GammaDTO> _gamma = std::make_shared<GammaDTO>();
     SaveLoadSystem _save;
 };
-
-std::string ReadFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 } // namespace
 

@@ -1,13 +1,13 @@
 #pragma once
-#include "Core/@System/SaveLoadSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/Bootstrapper.hpp"
 #include "app/Application.hpp"
 #include "platform/PlatformServices.hpp"
-#include <chrono>
+#include "support/HeadlessGame.hpp"
+#include "support/JsonLines.hpp"
+#include "support/Utc.hpp"
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -18,24 +18,12 @@ namespace ServicesTests {
 
 using Json = nlohmann::ordered_json;
 
-constexpr std::int64_t Second = 10'000'000;
+using TestSupport::ReadJsonLines;
+using TestSupport::UtcTicks;
+
+constexpr std::int64_t Second = TestSupport::TicksPerSecond;
 constexpr std::int64_t Minute = 60 * Second;
 constexpr std::int64_t Hour = 60 * Minute;
-
-inline std::int64_t UtcTicks(int year, unsigned month, unsigned day, int hour = 0, int minute = 0) {
-    using namespace std::chrono;
-    const auto days = sys_days{std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day}};
-    const std::int64_t seconds =
-        static_cast<std::int64_t>(days.time_since_epoch().count()) * 86'400 + hour * 3'600 + minute * 60;
-    return Engine::WallClock::UnixEpochTicks + seconds * Second;
-}
-
-inline std::vector<Json> ReadJsonLines(const std::filesystem::path& file) {
-    std::vector<Json> lines;
-    std::ifstream in(file, std::ios::binary);
-    for (std::string line; std::getline(in, line);) lines.push_back(Json::parse(line));
-    return lines;
-}
 
 // The headless game over the shipped assets with the phone-service stand-ins, a data folder of its
 // own, the wall clock frozen where the test puts it and reminders in a fixed time zone. Start()
@@ -45,14 +33,8 @@ public:
     ServicesWorld(const std::filesystem::path& dataDir, std::int64_t wallTicks,
                   const Engine::PlatformSettings& settings = {}, int zoneOffsetSeconds = 0,
                   bool interactiveAds = false)
-        : _dataDir(dataDir) {
-        Brimhold::SaveLoadSystem::SetDataRoot(dataDir);
-        Engine::ApplicationConfig config;
-        config.headless = true;
-        config.assetsRoot = BRIMHOLD_ASSETS_DIR;
-        config.dataDir = dataDir;
-        _app = std::make_unique<Engine::Application>(config);
-        _app->GetWallClock().Freeze(wallTicks);
+        : _game(dataDir), _dataDir(dataDir) {
+        _game.App().GetWallClock().Freeze(wallTicks);
         _services = std::make_unique<Engine::PlatformServices>(dataDir, interactiveAds, settings);
         _services->Notifications().SetZone(Engine::TimeZone::FixedOffset(zoneOffsetSeconds));
     }
@@ -75,14 +57,14 @@ public:
     }
 
     void RunFrames(int frames) {
-        for (int i = 0; i < frames; ++i) _app->RunFrame();
+        for (int i = 0; i < frames; ++i) _game.App().RunFrame();
     }
-    void RunReal(double seconds) { RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
-    void SetClock(std::int64_t ticks) { _app->GetWallClock().Freeze(ticks); }
-    void ShiftClock(double seconds) { _app->GetWallClock().Shift(seconds); }
-    std::int64_t Now() const { return _app->GetWallClock().UtcNowTicks(); }
+    void RunReal(double seconds) { _game.RunReal(seconds); }
+    void SetClock(std::int64_t ticks) { _game.App().GetWallClock().Freeze(ticks); }
+    void ShiftClock(double seconds) { _game.App().GetWallClock().Shift(seconds); }
+    std::int64_t Now() { return _game.App().GetWallClock().UtcNowTicks(); }
 
-    Engine::Application& App() { return *_app; }
+    Engine::Application& App() { return _game.App(); }
     Engine::PlatformServices& Services() { return *_services; }
     const std::filesystem::path& DataDir() const { return _dataDir; }
 
@@ -96,8 +78,8 @@ public:
     }
 
 private:
+    TestSupport::HeadlessGame _game;
     std::filesystem::path _dataDir;
-    std::unique_ptr<Engine::Application> _app;
     std::unique_ptr<Engine::PlatformServices> _services;
 };
 

@@ -1,7 +1,7 @@
 #include "Core/@System/CurrencySystem.hpp"
 #include "Core/@System/SaveLoadSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
-#include "game/systems/SystemsHarness.hpp"
+#include "support/SystemsHarness.hpp"
 #include <gtest/gtest.h>
 #include <limits>
 #include <string>
@@ -11,8 +11,8 @@ using Brimhold::CurrencySystem;
 using Brimhold::SaveLoadSystem;
 using Brimhold::SystemRegistry;
 using Brimhold::Enums::ECurrencyType;
-using SystemTests::Harness;
-using SystemTests::UtcTicks;
+using TestSupport::SystemsHarness;
+using TestSupport::UtcTicks;
 
 namespace {
 
@@ -39,7 +39,7 @@ protected:
         return app.ReadJson("CurrencyDTO");
     }
 
-    Harness app{UtcTicks(2025, 3, 10, 12)};
+    SystemsHarness app{UtcTicks(2025, 3, 10, 12)};
 };
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/TimeSystem.hpp"
 #include "core/ScopedSubscription.hpp"
-#include "game/systems/SystemsHarness.hpp"
 #include "support/GameSession.hpp"
+#include "support/SystemsHarness.hpp"
 #include "support/TempFolder.hpp"
 #include <fstream>
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 
 using Brimhold::SystemRegistry;
 using Brimhold::TimeSystem;
-using SystemTests::UtcTicks;
 using TestSupport::GameSession;
+using TestSupport::UtcTicks;
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "Core/@System/MenuSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "game/data/MemoryAssets.hpp"
-#include "game/systems/SystemsHarness.hpp"
 #include "platform/UrlOpener.hpp"
 #include "support/LogCapture.hpp"
+#include "support/SystemsHarness.hpp"
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -11,14 +11,14 @@
 
 using Brimhold::MenuSystem;
 using Brimhold::SystemRegistry;
-using SystemTests::Harness;
-using SystemTests::UtcTicks;
+using TestSupport::SystemsHarness;
+using TestSupport::UtcTicks;
 
 namespace {
 
 class Menu : public ::testing::Test {
 protected:
-    Harness app{UtcTicks(2025, 3, 10, 12)};
+    SystemsHarness app{UtcTicks(2025, 3, 10, 12)};
 };
 
 std::vector<std::string> MemberNames(const nlohmann::ordered_json& json) {

@@ -1,17 +1,17 @@
 #include "Core/@System/RedDot/RedDotView.hpp"
 #include "Core/@System/RedDot/ReddotSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
-#include "game/systems/SystemsHarness.hpp"
 #include "scene/Node.hpp"
 #include "support/LogCapture.hpp"
+#include "support/SystemsHarness.hpp"
 #include <gtest/gtest.h>
 
 using Brimhold::ReddotSystem;
 using Brimhold::SystemRegistry;
 using RedDotSystem::RedDotType;
 using RedDotSystem::RedDotView;
-using SystemTests::Harness;
-using SystemTests::UtcTicks;
+using TestSupport::SystemsHarness;
+using TestSupport::UtcTicks;
 
 namespace {
 
@@ -23,7 +23,7 @@ protected:
     Engine::Node& Button(const char* name) { return Engine::SceneManager::Current().CreateNode(name); }
     static bool Shown(const Engine::Node& button) { return button.FindChild("RedDot")->ActiveSelf(); }
 
-    Harness app{UtcTicks(2025, 3, 10, 12)};
+    SystemsHarness app{UtcTicks(2025, 3, 10, 12)};
 };
 
 } // namespace

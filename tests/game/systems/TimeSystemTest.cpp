@@ -1,14 +1,14 @@
 #include "Core/@System/TimeSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
-#include "game/systems/SystemsHarness.hpp"
+#include "support/SystemsHarness.hpp"
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 using Brimhold::SystemRegistry;
 using Brimhold::TimeSystem;
-using SystemTests::Harness;
-using SystemTests::UtcTicks;
+using TestSupport::SystemsHarness;
+using TestSupport::UtcTicks;
 
 namespace {
 
@@ -27,7 +27,7 @@ TimeSystem& Launch() {
 
 TEST(TimeSystem, FreshInstallRaisesNothingAndWritesOnlyAtQuit) {
     const std::int64_t start = UtcTicks(2025, 3, 10, 10, 0, 0);
-    Harness app(start);
+    SystemsHarness app(start);
     TimeSystem& time = SystemRegistry::Get<TimeSystem>();
     int days = 0;
     time.OnDayPassed.Subscribe([&] { ++days; });
@@ -47,7 +47,7 @@ TEST(TimeSystem, FreshInstallRaisesNothingAndWritesOnlyAtQuit) {
 
 TEST(TimeSystem, RunWithinOneDayLeavesTheFileUntilQuitAndQuitStopsTheWatch) {
     const std::int64_t stored = UtcTicks(2025, 3, 10, 6, 0, 0);
-    Harness app(UtcTicks(2025, 3, 10, 9, 30, 0));
+    SystemsHarness app(UtcTicks(2025, 3, 10, 9, 30, 0));
     app.WriteSave("TimeDTO", TimeRecord(stored));
     const std::string before = app.ReadText("TimeDTO");
     TimeSystem& time = Launch();
@@ -71,7 +71,7 @@ TEST(TimeSystem, RunWithinOneDayLeavesTheFileUntilQuitAndQuitStopsTheWatch) {
 
 TEST(TimeSystem, RunAcrossUtcMidnightRaisesOnceAndWritesBeforeTheEvent) {
     const std::int64_t stored = UtcTicks(2025, 3, 10, 23, 0, 0);
-    Harness app(UtcTicks(2025, 3, 10, 23, 59, 57.25));
+    SystemsHarness app(UtcTicks(2025, 3, 10, 23, 59, 57.25));
     app.WriteSave("TimeDTO", TimeRecord(stored));
     TimeSystem& time = Launch();
     EXPECT_EQ(time.NextDailyResetTicks(), UtcTicks(2025, 3, 11));
@@ -97,7 +97,7 @@ TEST(TimeSystem, RunAcrossUtcMidnightRaisesOnceAndWritesBeforeTheEvent) {
 
 TEST(TimeSystem, LaunchOnALaterDateResetsDuringStartUpOnce) {
     const std::int64_t launch = UtcTicks(2025, 3, 13, 0, 0, 0.5);
-    Harness app(launch);
+    SystemsHarness app(launch);
     app.WriteSave("TimeDTO", TimeRecord(UtcTicks(2025, 3, 10, 23, 59, 59.9)));
     TimeSystem& time = SystemRegistry::Get<TimeSystem>();
     int days = 0;
@@ -114,7 +114,7 @@ TEST(TimeSystem, LaunchOnALaterDateResetsDuringStartUpOnce) {
 }
 
 TEST(TimeSystem, DayTestComparesUtcDatesNotSpans) {
-    Harness app(UtcTicks(2025, 3, 11, 0, 0, 0));
+    SystemsHarness app(UtcTicks(2025, 3, 11, 0, 0, 0));
     TimeSystem& time = SystemRegistry::Get<TimeSystem>();
     EXPECT_TRUE(time.IsDayPassed(UtcTicks(2025, 3, 10, 23, 59, 59))); // one second, but a new date
     EXPECT_FALSE(time.IsDayPassed(UtcTicks(2025, 3, 11, 0, 0, 0)));   // now itself
@@ -143,7 +143,7 @@ class TimeSystemQuit : public ::testing::TestWithParam<QuitCase> {};
 
 TEST_P(TimeSystemQuit, StoresTheQuitTimeOnlyLaterOnTheSameDate) {
     const QuitCase& c = GetParam();
-    Harness app(c.launch);
+    SystemsHarness app(c.launch);
     app.WriteSave("TimeDTO", TimeRecord(c.stored));
     TimeSystem& time = Launch();
     int days = 0;

@@ -5,8 +5,9 @@
 #include "Models/StaticData/HeroConfig.hpp"
 #include "Models/StaticData/SpawnPointConfig.hpp"
 #include "assets/Assets.hpp"
-#include "support/TempFolder.hpp"
 #include "platform/Log.hpp"
+#include "support/SaveFolder.hpp"
+#include "support/TempFolder.hpp"
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -20,15 +21,9 @@
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
+using TestSupport::ReadFile;
 
 namespace {
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The object whose values a mutation changes: a table's first row, or a config document.
 Json& Target(Json& document) {
@@ -162,7 +157,7 @@ TEST(AssetFuzz, EveryBrokenTableOrConfigIsRefusedOrReportedByName) {
     int refused = 0;
     for (const auto& path : targets) {
         const fs::path file = folder / (path + ".json");
-        const std::string original = ReadText(file);
+        const std::string original = ReadFile(file);
         const std::string name = fs::path(path).filename().string();
         for (const auto& breakage : Breakages()) {
             const auto text = breakage.apply(original);

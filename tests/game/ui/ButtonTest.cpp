@@ -20,9 +20,7 @@ using Journal = std::vector<std::string>;
 
 namespace {
 
-struct ButtonTest : UiTest::UiWorld {
-    Engine::Node* canvas = &Engine::UiBuilder::Canvas(Scenes().SceneRoot(), "Canvas", 0);
-    Engine::UiBuilder ui{*canvas};
+struct ButtonTest : UiTest::UiCanvasWorld {
     Journal journal;
 
     template <class T = UIButton>

@@ -26,10 +26,7 @@ using Engine::UiRect;
 
 namespace {
 
-struct ElementTest : UiTest::UiWorld {
-    Engine::Node* canvas = &Engine::UiBuilder::Canvas(Scenes().SceneRoot(), "Canvas", 0);
-    Engine::UiBuilder ui{*canvas};
-
+struct ElementTest : UiTest::UiCanvasWorld {
     LabelValueChanger& Counter(Engine::Node& parent, const std::string& name) {
         Engine::Node& node = Engine::UiBuilder(parent).Label(name, UiRect::Fill(), "", 30);
         auto& counter = node.AddComponent<LabelValueChanger>();

@@ -23,9 +23,7 @@ TEST(LocalizerFormat, ParametersReplaceTheirPlaceholdersOneAfterAnother) {
 
 namespace {
 
-struct TextTest : UiTest::UiWorld {
-    Engine::Node* canvas = &Engine::UiBuilder::Canvas(Scenes().SceneRoot(), "Canvas", 0);
-    Engine::UiBuilder ui{*canvas};
+struct TextTest : UiTest::UiCanvasWorld {
     Engine::Label& NewLabel(const std::string& name) {
         return *ui.Label(name, UiRect::Fill(), "", 30).GetComponent<Engine::Label>();
     }

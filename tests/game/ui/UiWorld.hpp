@@ -6,11 +6,11 @@
 #include "UIs/UITemplates.hpp"
 #include "app/Application.hpp"
 #include "audio/NullAudio.hpp"
-#include "support/TempFolder.hpp"
 #include "render/InputEvent.hpp"
 #include "scene/Node.hpp"
 #include "scene/SceneManager.hpp"
 #include "scene/TemplateRegistry.hpp"
+#include "support/TempFolder.hpp"
 #include "ui/Canvas.hpp"
 #include "ui/PointerRouter.hpp"
 #include "ui/RectTransform.hpp"
@@ -96,5 +96,11 @@ struct UiWorld : ::testing::Test {
 inline int OrderOf(const Engine::Component& c) {
     return c.GetNode().GetComponent<Engine::Canvas>()->SortingOrder();
 }
+
+// The world with one canvas, "Canvas", to build widgets on.
+struct UiCanvasWorld : UiWorld {
+    Engine::Node* canvas = &Engine::UiBuilder::Canvas(Scenes().SceneRoot(), "Canvas", 0);
+    Engine::UiBuilder ui{*canvas};
+};
 
 } // namespace UiTest

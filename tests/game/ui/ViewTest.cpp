@@ -29,10 +29,7 @@ using Enums::EStatType;
 
 namespace {
 
-struct ViewTest : UiTest::UiWorld {
-    Engine::Node* canvas = &Engine::UiBuilder::Canvas(Scenes().SceneRoot(), "Canvas", 0);
-    Engine::UiBuilder ui{*canvas};
-
+struct ViewTest : UiTest::UiCanvasWorld {
     EquipmentStatInfo& StatLine(const std::string& name) {
         Engine::Node& node = ui.Empty(name, UiRect::At(Engine::Anchor::Center, {}, {600, 60}));
         auto& line = node.AddComponent<EquipmentStatInfo>();

@@ -17,10 +17,7 @@ using Engine::UiRect;
 
 namespace {
 
-struct WidgetTest : UiTest::UiWorld {
-    Engine::Node* canvas = &Engine::UiBuilder::Canvas(Scenes().SceneRoot(), "Canvas", 0);
-    Engine::UiBuilder ui{*canvas};
-
+struct WidgetTest : UiTest::UiCanvasWorld {
     // A 300-wide bar; with `caps` its fill sprite has 10-pixel left and right borders.
     template <class T = UIProgressBar>
     T& Bar(bool caps, bool text = true) {

@@ -17,15 +17,13 @@
 #include <sstream>
 #include <string>
 
-namespace SystemTests {
-
-using TestSupport::UtcTicks;
+namespace TestSupport {
 
 // A game process in miniature: a save folder of its own, a frozen wall clock that the frame
 // loop moves along with real time (as a running app's would), and a scene manager for the quit.
-class Harness {
+class SystemsHarness {
 public:
-    explicit Harness(std::int64_t startTicks) {
+    explicit SystemsHarness(std::int64_t startTicks) {
         Brimhold::SystemRegistry::ClaimProcess("a test harness over " + _dir.Path().string());
         Brimhold::SaveLoadSystem::SetDataRoot(_dir.Path());
         _wall.Freeze(startTicks);
@@ -33,14 +31,14 @@ public:
         Engine::Scheduler::SetCurrent(&_scheduler);
         Engine::SceneManager::SetCurrent(&_scenes);
     }
-    ~Harness() {
+    ~SystemsHarness() {
         _scheduler.Shutdown();
         Engine::Scheduler::SetCurrent(nullptr);
         Engine::SceneManager::SetCurrent(nullptr);
         Engine::WallClock::SetCurrent(nullptr);
     }
-    Harness(const Harness&) = delete;
-    Harness& operator=(const Harness&) = delete;
+    SystemsHarness(const SystemsHarness&) = delete;
+    SystemsHarness& operator=(const SystemsHarness&) = delete;
 
     // Runs 60 frames a second for `seconds` of real time; the wall clock keeps pace.
     void Run(double seconds) {
@@ -81,4 +79,4 @@ private:
     long long _frames = 0;
 };
 
-} // namespace SystemTests
+} // namespace TestSupport
