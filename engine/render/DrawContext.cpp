@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -83,21 +84,37 @@ struct DrawContext::Impl {
             texts, [this](const auto& kv) { return kv.second.lastFrame + kTextUnusedFrames < frameIndex; });
     }
 
+    // A silhouette keeps the sprite's alpha with white colour (opaque pictures give a white box).
+    static std::vector<std::uint8_t> WhiteOf(const Sprite& sprite, std::span<const std::uint8_t> bytes) {
+        std::vector<std::uint8_t> white(static_cast<std::size_t>(sprite.Width()) * sprite.Height() * 4, 255);
+        if (sprite.Format() != Sprite::PixelFormat::Rgba32) return white;
+        for (int y = 0; y < sprite.Height(); ++y)
+            for (int x = 0; x < sprite.Width(); ++x)
+                white[(static_cast<std::size_t>(y) * sprite.Width() + x) * 4 + 3] =
+                    bytes[static_cast<std::size_t>(y) * sprite.Pitch() + x * 4 + 3];
+        return white;
+    }
+
     SDL_Texture* Upload(const Sprite& sprite, bool silhouette) {
-        std::vector<std::uint8_t> white;
-        if (sprite.Pixels().empty()) {
+        const std::span<const std::uint8_t> bytes = sprite.Pixels();
+        if (bytes.empty()) {
             Log::Error("Sprite \"" + sprite.Name() + "\" has no pixels to upload");
             return nullptr;
         }
-        const void* pixels = sprite.Pixels().data();
+        std::vector<std::uint8_t> white;
+        const bool rgb = sprite.Format() == Sprite::PixelFormat::Rgb24;
+        const void* pixels = bytes.data();
+        int pitch = sprite.Pitch();
+        Uint32 format = rgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
         if (silhouette) {
-            white = sprite.Pixels();
-            for (std::size_t i = 0; i < white.size(); i += 4) white[i] = white[i + 1] = white[i + 2] = 255;
+            white = WhiteOf(sprite, bytes);
             pixels = white.data();
+            pitch = sprite.Width() * 4;
+            format = SDL_PIXELFORMAT_RGBA32;
         }
         SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), sprite.Width(),
-                                                              sprite.Height(), 32, sprite.Width() * 4,
-                                                              SDL_PIXELFORMAT_RGBA32));
+                                                              sprite.Height(), rgb && !silhouette ? 24 : 32,
+                                                              pitch, format));
         SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface.get()) : nullptr;
         if (!texture) {
             Log::Error("Cannot make a texture for sprite \"" + sprite.Name() + "\": " + SDL_GetError());
