@@ -95,27 +95,53 @@ struct DrawContext::Impl {
         return white;
     }
 
+    // Three-byte art goes up a band of rows at a time, widened by a plain loop: SDL's own RGB24
+    // conversion is per pixel and took longer than decoding the JPEG.
+    SDL_Texture* UploadRgb(const Sprite& sprite, std::span<const std::uint8_t> bytes) {
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                 sprite.Width(), sprite.Height());
+        if (!texture) return nullptr;
+        constexpr int kBand = 64;
+        const int width = sprite.Width();
+        std::vector<std::uint32_t> band(static_cast<std::size_t>(width) * kBand);
+        for (int top = 0; top < sprite.Height(); top += kBand) {
+            const int rows = std::min(kBand, sprite.Height() - top);
+            for (int y = 0; y < rows; ++y) {
+                const std::uint8_t* in = bytes.data() + static_cast<std::size_t>(top + y) * sprite.Pitch();
+                std::uint32_t* out = band.data() + static_cast<std::size_t>(y) * width;
+                for (int x = 0; x < width; ++x, in += 3)
+                    out[x] = 0xFF000000u | (std::uint32_t{in[0]} << 16) | (std::uint32_t{in[1]} << 8) | in[2];
+            }
+            const SDL_Rect rect{0, top, width, rows};
+            if (SDL_UpdateTexture(texture, &rect, band.data(), width * 4) != 0) {
+                SDL_DestroyTexture(texture);
+                return nullptr;
+            }
+        }
+        return texture;
+    }
+
+    SDL_Texture* UploadRgba(const void* pixels, int width, int height, int pitch) {
+        SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), width, height, 32,
+                                                              pitch, SDL_PIXELFORMAT_RGBA32));
+        return surface ? SDL_CreateTextureFromSurface(renderer, surface.get()) : nullptr;
+    }
+
     SDL_Texture* Upload(const Sprite& sprite, bool silhouette) {
         const std::span<const std::uint8_t> bytes = sprite.Pixels();
         if (bytes.empty()) {
             Log::Error("Sprite \"" + sprite.Name() + "\" has no pixels to upload");
             return nullptr;
         }
-        std::vector<std::uint8_t> white;
-        const bool rgb = sprite.Format() == Sprite::PixelFormat::Rgb24;
-        const void* pixels = bytes.data();
-        int pitch = sprite.Pitch();
-        Uint32 format = rgb ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32;
+        SDL_Texture* texture = nullptr;
         if (silhouette) {
-            white = WhiteOf(sprite, bytes);
-            pixels = white.data();
-            pitch = sprite.Width() * 4;
-            format = SDL_PIXELFORMAT_RGBA32;
+            const std::vector<std::uint8_t> white = WhiteOf(sprite, bytes);
+            texture = UploadRgba(white.data(), sprite.Width(), sprite.Height(), sprite.Width() * 4);
+        } else if (sprite.Format() == Sprite::PixelFormat::Rgb24) {
+            texture = UploadRgb(sprite, bytes);
+        } else {
+            texture = UploadRgba(bytes.data(), sprite.Width(), sprite.Height(), sprite.Pitch());
         }
-        SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), sprite.Width(),
-                                                              sprite.Height(), rgb && !silhouette ? 24 : 32,
-                                                              pitch, format));
-        SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface.get()) : nullptr;
         if (!texture) {
             Log::Error("Cannot make a texture for sprite \"" + sprite.Name() + "\": " + SDL_GetError());
             return nullptr;
