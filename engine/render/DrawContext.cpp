@@ -163,8 +163,9 @@ struct DrawContext::Impl {
         if (it == textures.end()) {
             TextureEntry entry{sprite.LifeToken(), Upload(sprite, false), nullptr};
             it = textures.emplace(&sprite, entry).first;
-            // Big opaque art (backgrounds) need not stay in memory twice; its file gives it back.
-            if (entry.texture && sprite.IsOpaque() && sprite.DropPixels()) ++stats.pixelsDropped;
+            // A picture need not stay in memory twice: its file gives the pixels back if a
+            // silhouette or a second renderer asks (the stage's object layer alone is 9.8 MB).
+            if (entry.texture && sprite.DropPixels()) ++stats.pixelsDropped;
         }
         return it->second.texture ? &it->second : nullptr;
     }
