@@ -66,8 +66,12 @@ void BM_Startup(benchmark::State& state) {
             app.RunFrame(); // the tap asks for the scene
             app.RunFrame(); // the load takes effect at the start of the next frame
             if (app.GetScenes().ActiveSceneName() != Brimhold::GameScenes::InGame) continue;
+            const double loadMs = MsSince(tap);
             app.RenderNow();
             tapMs = MsSince(tap);
+            // The tap split: the scene load with its first update, then its first drawing.
+            state.counters["tap_load_ms"] = loadMs;
+            state.counters["tap_draw_ms"] = tapMs - loadMs;
         }
         if (tapMs < 0.0) state.SkipWithError("the splash never took the tap");
         state.counters["splash_ms"] = splashMs;

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -83,22 +84,64 @@ struct DrawContext::Impl {
             texts, [this](const auto& kv) { return kv.second.lastFrame + kTextUnusedFrames < frameIndex; });
     }
 
+    // A silhouette keeps the sprite's alpha with white colour (opaque pictures give a white box).
+    static std::vector<std::uint8_t> WhiteOf(const Sprite& sprite, std::span<const std::uint8_t> bytes) {
+        std::vector<std::uint8_t> white(static_cast<std::size_t>(sprite.Width()) * sprite.Height() * 4, 255);
+        if (sprite.Format() != Sprite::PixelFormat::Rgba32) return white;
+        for (int y = 0; y < sprite.Height(); ++y)
+            for (int x = 0; x < sprite.Width(); ++x)
+                white[(static_cast<std::size_t>(y) * sprite.Width() + x) * 4 + 3] =
+                    bytes[static_cast<std::size_t>(y) * sprite.Pitch() + x * 4 + 3];
+        return white;
+    }
+
+    // Three-byte art goes up a band of rows at a time, widened by a plain loop: SDL's own RGB24
+    // conversion is per pixel and took longer than decoding the JPEG.
+    SDL_Texture* UploadRgb(const Sprite& sprite, std::span<const std::uint8_t> bytes) {
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                                 sprite.Width(), sprite.Height());
+        if (!texture) return nullptr;
+        constexpr int kBand = 64;
+        const int width = sprite.Width();
+        std::vector<std::uint32_t> band(static_cast<std::size_t>(width) * kBand);
+        for (int top = 0; top < sprite.Height(); top += kBand) {
+            const int rows = std::min(kBand, sprite.Height() - top);
+            for (int y = 0; y < rows; ++y) {
+                const std::uint8_t* in = bytes.data() + static_cast<std::size_t>(top + y) * sprite.Pitch();
+                std::uint32_t* out = band.data() + static_cast<std::size_t>(y) * width;
+                for (int x = 0; x < width; ++x, in += 3)
+                    out[x] = 0xFF000000u | (std::uint32_t{in[0]} << 16) | (std::uint32_t{in[1]} << 8) | in[2];
+            }
+            const SDL_Rect rect{0, top, width, rows};
+            if (SDL_UpdateTexture(texture, &rect, band.data(), width * 4) != 0) {
+                SDL_DestroyTexture(texture);
+                return nullptr;
+            }
+        }
+        return texture;
+    }
+
+    SDL_Texture* UploadRgba(const void* pixels, int width, int height, int pitch) {
+        SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), width, height, 32,
+                                                              pitch, SDL_PIXELFORMAT_RGBA32));
+        return surface ? SDL_CreateTextureFromSurface(renderer, surface.get()) : nullptr;
+    }
+
     SDL_Texture* Upload(const Sprite& sprite, bool silhouette) {
-        std::vector<std::uint8_t> white;
-        if (sprite.Pixels().empty()) {
+        const std::span<const std::uint8_t> bytes = sprite.Pixels();
+        if (bytes.empty()) {
             Log::Error("Sprite \"" + sprite.Name() + "\" has no pixels to upload");
             return nullptr;
         }
-        const void* pixels = sprite.Pixels().data();
+        SDL_Texture* texture = nullptr;
         if (silhouette) {
-            white = sprite.Pixels();
-            for (std::size_t i = 0; i < white.size(); i += 4) white[i] = white[i + 1] = white[i + 2] = 255;
-            pixels = white.data();
+            const std::vector<std::uint8_t> white = WhiteOf(sprite, bytes);
+            texture = UploadRgba(white.data(), sprite.Width(), sprite.Height(), sprite.Width() * 4);
+        } else if (sprite.Format() == Sprite::PixelFormat::Rgb24) {
+            texture = UploadRgb(sprite, bytes);
+        } else {
+            texture = UploadRgba(bytes.data(), sprite.Width(), sprite.Height(), sprite.Pitch());
         }
-        SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(pixels), sprite.Width(),
-                                                              sprite.Height(), 32, sprite.Width() * 4,
-                                                              SDL_PIXELFORMAT_RGBA32));
-        SDL_Texture* texture = surface ? SDL_CreateTextureFromSurface(renderer, surface.get()) : nullptr;
         if (!texture) {
             Log::Error("Cannot make a texture for sprite \"" + sprite.Name() + "\": " + SDL_GetError());
             return nullptr;
@@ -120,8 +163,9 @@ struct DrawContext::Impl {
         if (it == textures.end()) {
             TextureEntry entry{sprite.LifeToken(), Upload(sprite, false), nullptr};
             it = textures.emplace(&sprite, entry).first;
-            // Big opaque art (backgrounds) need not stay in memory twice; its file gives it back.
-            if (entry.texture && sprite.IsOpaque() && sprite.DropPixels()) ++stats.pixelsDropped;
+            // A picture need not stay in memory twice: its file gives the pixels back if a
+            // silhouette or a second renderer asks (the stage's object layer alone is 9.8 MB).
+            if (entry.texture && sprite.DropPixels()) ++stats.pixelsDropped;
         }
         return it->second.texture ? &it->second : nullptr;
     }

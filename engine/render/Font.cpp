@@ -75,7 +75,10 @@ struct Font::Impl {
         TTF_Font* font = TTF_OpenFont(path.string().c_str(), size);
         if (!font) throw std::runtime_error("Cannot open font '" + path.string() + "': " + TTF_GetError());
         if (bold && !boldFile) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
-        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        // The font's own hints. Light hinting runs FreeType's auto-hinter, which first surveys the
+        // whole Hangul character map for every face it opens (each size and outline is a face):
+        // about 1 ms per face, which made text the largest part of the first "InGame" frame.
+        TTF_SetFontHinting(font, TTF_HINTING_NORMAL);
         return font;
     }
 

@@ -4,17 +4,22 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 namespace Engine {
 
-// A loaded image: its pixels (RGBA bytes, from which a renderer makes its texture when it first
-// draws the sprite), an optional 9-slice border and the pixels-per-unit that gives its size in the
-// world. Pixels never change after loading; a sprite decoded from a file may drop its CPU copy
+// A loaded image: its pixels (from which a renderer makes its texture when it first draws the
+// sprite), an optional 9-slice border and the pixels-per-unit that gives its size in the world.
+// Pixels are RGBA bytes, except opaque pictures decoded without alpha (JPEG), which keep their
+// three bytes a pixel: a full-screen background is 7.4 MB instead of 9.8. Rows may be padded
+// (Pitch). Pixels never change after loading; a sprite decoded from a file may drop its CPU copy
 // once uploaded (DropPixels) and decodes the file again if the pixels are asked for later.
 class Sprite : public Object {
 public:
+    enum class PixelFormat { Rgba32, Rgb24 };
+
     // Border widths in pixels: the parts that do not stretch when the sprite is 9-sliced.
     struct Border {
         float left = 0.0f;
@@ -37,13 +42,16 @@ public:
     int Width() const { return _width; }
     int Height() const { return _height; }
     Vec2 PixelSize() const { return {static_cast<float>(_width), static_cast<float>(_height)}; }
-    // Empty only when the pixels were dropped and the file can no longer be decoded.
-    const std::vector<std::uint8_t>& Pixels() const;
+    // Height() rows of Pitch() bytes in Format(), top row first. Empty only when the pixels were
+    // dropped and the file can no longer be decoded.
+    std::span<const std::uint8_t> Pixels() const;
+    PixelFormat Format() const { return _format; }
+    int Pitch() const { return _pitch; }
     // Every pixel has full alpha: drawn over the whole frame it hides everything below.
     bool IsOpaque() const { return _opaque; }
     // Frees the CPU copy when the file can give it back; returns whether it did.
     bool DropPixels() const;
-    bool HasPixels() const { return !_rgba.empty(); }
+    bool HasPixels() const { return _bytes != nullptr; }
     // The pixel at (x, y) from the top-left; transparent outside the image.
     Color PixelAt(int x, int y) const;
 
@@ -65,9 +73,17 @@ public:
     void SetPivot(Vec2 pivot) { _pivot = pivot; }
 
 private:
+    struct Decoded;
+    void Adopt(Decoded decoded) const;
+
     int _width;
     int _height;
-    mutable std::vector<std::uint8_t> _rgba; // a cache of the file for sprites with a source file
+    // A cache of the file for sprites with a source file: the decoder's own buffer, not a copy.
+    mutable std::shared_ptr<const void> _owner;
+    mutable const std::uint8_t* _bytes = nullptr;
+    mutable std::size_t _byteCount = 0;
+    PixelFormat _format = PixelFormat::Rgba32;
+    int _pitch = 0;
     std::filesystem::path _file;
     bool _opaque = false;
     std::string _name;

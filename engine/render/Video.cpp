@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace Engine {
@@ -62,6 +63,8 @@ struct Video::Impl {
     bool videoStarted = false;
     SDL_Window* window = nullptr;
     SDL_Surface* surface = nullptr; // headless target
+    // Its pixels: zero pages from calloc, so a headless run that never draws never makes them resident.
+    std::unique_ptr<void, decltype(&std::free)> surfacePixels{nullptr, &std::free};
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* frame = nullptr; // windowed: the frame, drawn at its on-screen size
     int frameWidth = 0;
@@ -79,6 +82,7 @@ struct Video::Impl {
         if (frame) SDL_DestroyTexture(frame);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
+        surfacePixels.reset();
         if (window) SDL_DestroyWindow(window);
         if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
@@ -231,7 +235,10 @@ std::unique_ptr<Video> Video::CreateWindowed(std::string title, int width, int h
 std::unique_ptr<Video> Video::CreateHeadless(int width, int height) {
     CheckSize(width, height);
     auto impl = std::make_unique<Impl>();
-    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    impl->surfacePixels.reset(std::calloc(static_cast<std::size_t>(width) * height, 4));
+    if (!impl->surfacePixels) throw std::runtime_error("Cannot make the headless surface: out of memory");
+    impl->surface = SDL_CreateRGBSurfaceWithFormatFrom(impl->surfacePixels.get(), width, height, 32,
+                                                       width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (!impl->surface)
         throw std::runtime_error(std::string("Cannot make the headless surface: ") + SDL_GetError());
     impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);

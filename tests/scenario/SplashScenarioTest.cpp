@@ -1,5 +1,6 @@
 #include "Core/@System/ResourceSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
+#include "Core/ScenePreloadList.hpp"
 #include "InGame/Stage/StageEnvProvider.hpp"
 #include "render/Sprite.hpp"
 #include "support/GameSession.hpp"
@@ -57,6 +58,39 @@ TEST(SplashScenario, TheStagePicturesAreDecodedWhileTheSplashWaits) {
     const int loads = resources.PackagedLoadCount();
     for (const auto& path : paths) EXPECT_NE(resources.Load<Engine::Sprite>(path), nullptr) << path;
     EXPECT_EQ(resources.PackagedLoadCount(), loads) << "the stage scene would decode them on the tap";
+}
+
+// The shipped list is recorded at build time; a real build of the scene on a fresh game must ask
+// for exactly those pictures, or the list went stale and the tap decodes again.
+TEST(SplashScenario, TheShippedPreloadListIsWhatInGameLoads) {
+    TestSupport::TempFolder data;
+    GameSession game(data.Path(), GameSession::Tutorial::FirstStart);
+    ASSERT_TRUE(game.Run("wait-for SplashScene/LBL_Text 10\n").ok);
+    const auto shipped = Brimhold::ScenePreloadList::ReadInGame();
+    EXPECT_GT(shipped.size(), 20u) << "the HUD's kit, icons and frames";
+    EXPECT_EQ(Brimhold::ScenePreloadList::RecordInGame(game.App()), shipped);
+}
+
+// By the time the prompt shows, the HUD's pictures are decoded: the tap finds them in the cache.
+// Once "InGame" runs, the splash's art is gone from memory, not only from the screen.
+TEST(SplashScenario, TheHudArtIsReadyBeforeTheTapAndTheSplashArtGoesAfter) {
+    TestSupport::TempFolder data;
+    GameSession game(data.Path());
+    ASSERT_TRUE(game.Run("wait-for SplashScene/LBL_Text 10\n").ok);
+    auto& resources = Brimhold::SystemRegistry::Get<Brimhold::ResourceSystem>();
+    for (const auto& path : Brimhold::ScenePreloadList::ReadInGame())
+        EXPECT_TRUE(resources.IsCached<Engine::Sprite>(path)) << path;
+    std::weak_ptr<Engine::Sprite> background = resources.Load<Engine::Sprite>("Sprites/Splash/Background");
+    ASSERT_FALSE(background.expired());
+
+    resources.StartRecording();
+    const int loads = resources.PackagedLoadCount();
+    ASSERT_TRUE(game.Run("tap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\n").ok);
+    const auto asked = resources.StopRecording<Engine::Sprite>();
+    EXPECT_GT(asked.size(), 20u);
+    EXPECT_LE(resources.PackagedLoadCount() - loads, 2) << "at most the odd save-dependent icon";
+    EXPECT_TRUE(background.expired()) << "the splash background outlived the splash";
+    EXPECT_FALSE(resources.IsCached<Engine::Sprite>("Sprites/Splash/Background"));
 }
 
 TEST(SplashScenario, ThePromptAppearsOnceReady) {

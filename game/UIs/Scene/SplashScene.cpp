@@ -6,6 +6,7 @@
 #include "Core/Bootstrapper.hpp"
 #include "Core/GameHost.hpp"
 #include "Core/GameScenes.hpp"
+#include "Core/ScenePreloadList.hpp"
 #include "InGame/Stage/StageEnvProvider.hpp"
 #include "Splash/SplashRandomStarAppear.hpp"
 #include "UIs/Module/Localizer.hpp"
@@ -36,6 +37,10 @@ using Engine::Vec2;
 constexpr Color kGold = Color::Rgb255(255, 214, 122);
 constexpr Color kEmber = Color::Rgb255(255, 150, 70);
 constexpr Color kNight = Color::Rgb255(14, 16, 38);
+
+// The splash's own art; none of it is shown again once the splash is gone.
+constexpr std::array<const char*, 4> kSplashArt{"Sprites/Splash/Background", "Sprites/Splash/Logo",
+                                                "Sprites/Splash/Glow", "Sprites/Splash/Star"};
 
 std::shared_ptr<Engine::Sprite> SpriteAt(const char* path) {
     return SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(path);
@@ -174,6 +179,12 @@ void SplashScene::OnDisable() {
     _enterListener = 0;
 }
 
+// The background alone is a full-screen picture; the next scene must not carry it.
+void SplashScene::OnDestroy() {
+    if (!SystemRegistry::Has<ResourceSystem>()) return;
+    for (const char* path : kSplashArt) SystemRegistry::Get<ResourceSystem>().Release(path);
+}
+
 Engine::Task<void> SplashScene::InitializeAsync(Engine::CancellationToken token) {
     try {
         Bootstrapper bootstrapper;
@@ -192,13 +203,18 @@ Engine::Task<void> SplashScene::InitializeAsync(Engine::CancellationToken token)
     }
 }
 
-// The stage's full-screen pictures decode while the splash waits, one a frame, so the tap that
-// enters the stage does not pay for them (the resource cache keeps them).
+// The stage's full-screen pictures and the pictures "InGame" was recorded asking for decode while
+// the splash waits, one a frame, so the tap that enters the stage does not pay for them (the
+// resource cache keeps them).
 Engine::Task<void> SplashScene::PreloadStageAsync(Engine::CancellationToken token) {
-    for (const std::string& path : StageEnvProvider::CurrentImages()) {
+    std::vector<std::string> paths = StageEnvProvider::CurrentImages();
+    for (std::string& path : ScenePreloadList::ReadInGame()) paths.push_back(std::move(path));
+    auto& resources = SystemRegistry::Get<ResourceSystem>();
+    for (const std::string& path : paths) {
+        if (resources.IsCached<Engine::Sprite>(path)) continue;
         co_await Engine::NextFrame(token);
         try {
-            SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(path);
+            resources.Load<Engine::Sprite>(path);
         } catch (const std::exception& e) {
             // The stage scene reports a picture it cannot show; the splash only tried early.
             Engine::Log::Warning("[SplashScene] preloading " + path + ": " + e.what());

@@ -32,6 +32,7 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     Engine::Task<void> InitializeAsync(Engine::CancellationToken token);

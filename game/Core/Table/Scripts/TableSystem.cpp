@@ -3,6 +3,7 @@
 #include "Core/@System/SystemRegistry.hpp"
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace Brimhold {
 
@@ -12,9 +13,22 @@ void TableSystem::Init() {
     if (!set)
         throw std::runtime_error(std::string("[TableSystem] the table set \"") + TableSetPath +
                                  "\" is missing from the assets");
-    _tables = LoadSet(*set, TableSetPath, [&resources](const std::string& path) {
-        return std::shared_ptr<const nlohmann::ordered_json>(resources.Load<nlohmann::ordered_json>(path));
-    });
+    std::vector<std::string> read{TableSetPath};
+    // The rows are copied out of the documents, so the cache need not keep them (about 1 MB).
+    auto release = [&] {
+        for (const auto& path : read) resources.Release(path);
+    };
+    try {
+        _tables = LoadSet(*set, TableSetPath, [&resources, &read](const std::string& path) {
+            read.push_back(path);
+            return std::shared_ptr<const nlohmann::ordered_json>(
+                resources.Load<nlohmann::ordered_json>(path));
+        });
+    } catch (...) {
+        release();
+        throw;
+    }
+    release();
 }
 
 std::unique_ptr<Tables> TableSystem::LoadSet(const nlohmann::ordered_json& set, const std::string& source,
