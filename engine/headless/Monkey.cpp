@@ -199,7 +199,7 @@ void Monkey::Idle(long long frames) {
 
 void Monkey::Note(std::string action) {
     action = "frame " + std::to_string(_frame) + ": " + action;
-    if (_verbose) _out << "monkey " << action << "\n";
+    if (_verbose) _out << "monkey " << action << std::endl; // flushed: a crash must not lose the trail
     _recent.push_back(std::move(action));
     if (_recent.size() > kRecentActions) _recent.pop_front();
 }
