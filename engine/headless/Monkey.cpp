@@ -10,7 +10,6 @@
 #include "ui/Graphic.hpp"
 #include "ui/IPointerHandler.hpp"
 #include "ui/LayoutGroup.hpp"
-#include "ui/UiRaycaster.hpp"
 #include <algorithm>
 #include <ostream>
 #include <sstream>
@@ -42,9 +41,9 @@ const Component* HandlerOf(const Node* node) {
 
 // Where a finger may aim on what is visible of a graphic: its centre first, then a grid over it, so
 // a backdrop whose centre a panel covers can still be reached beside the panel.
-std::vector<Vec2> AimPoints(const CanvasWalker::Visit& v) {
-    auto visible = Rect::Intersect(v.rect, kScreen);
-    if (visible && v.clip) visible = Rect::Intersect(*visible, *v.clip);
+std::vector<Vec2> AimPoints(const Rect& rect, const std::optional<Rect>& clip) {
+    auto visible = Rect::Intersect(rect, kScreen);
+    if (visible && clip) visible = Rect::Intersect(*visible, *clip);
     if (!visible) return {};
     std::vector<Vec2> points{visible->Center()};
     constexpr float kGrid[] = {0.05f, 0.5f, 0.95f};
@@ -81,26 +80,45 @@ long long Monkey::Below(long long n) {
 std::vector<Monkey::Target> Monkey::Targets(SceneManager& scenes) {
     LayoutGroup::ApplyAll(scenes);
     const Camera2D* camera = Camera2D::Main(scenes);
-    std::vector<Target> targets;
-    std::vector<const Component*> seen;
+    // Every graphic that can catch a press, bottom to top: canvases in drawing order, and inside each
+    // the drawing order, so the last one containing a point is the one a press there hits (as
+    // UiRaycaster decides, without walking the whole tree again for each point tried).
+    struct Catcher {
+        Node* node;
+        const Component* handler;
+        Rect rect;
+        std::optional<Rect> clip;
+        bool interactable;
+        bool Contains(Vec2 p) const { return rect.Contains(p) && (!clip || clip->Contains(p)); }
+    };
+    std::vector<Catcher> catchers;
     for (Canvas* canvas : Canvas::CollectLive(scenes)) {
         const auto space = canvas->Space(camera);
         if (!space) continue;
         CanvasWalker::Walk(*canvas, *space, [&](const CanvasWalker::Visit& v) {
-            if (!v.graphic.RaycastTarget() || !v.blocksRaycasts || !v.interactable) return;
-            const Component* handler = HandlerOf(&v.node);
-            if (!handler || std::find(seen.begin(), seen.end(), handler) != seen.end()) return;
-            // Covered where a press does not reach this very handler.
-            const auto reaches = [&](Vec2 p) {
-                const auto hit = UiRaycaster::Raycast(scenes, p, camera);
-                return hit && hit->interactable && HandlerOf(hit->node) == handler;
-            };
-            const auto points = AimPoints(v);
-            const auto at = std::find_if(points.begin(), points.end(), reaches);
-            if (at == points.end()) return;
-            seen.push_back(handler);
-            targets.push_back({&v.node, *at});
+            if (!v.graphic.RaycastTarget() || !v.blocksRaycasts) return;
+            catchers.push_back({&v.node, HandlerOf(&v.node), v.rect, v.clip, v.interactable});
         });
+    }
+    // Covered where a press does not reach this very handler.
+    const auto reaches = [&catchers](std::size_t index, Vec2 p) {
+        for (std::size_t above = catchers.size(); above-- > index + 1;) {
+            if (!catchers[above].Contains(p)) continue;
+            return catchers[above].interactable && catchers[above].handler == catchers[index].handler;
+        }
+        return true;
+    };
+    std::vector<Target> targets;
+    std::vector<const Component*> seen;
+    for (std::size_t i = 0; i < catchers.size(); ++i) {
+        const Catcher& c = catchers[i];
+        if (!c.handler || !c.interactable || std::find(seen.begin(), seen.end(), c.handler) != seen.end())
+            continue;
+        const auto points = AimPoints(c.rect, c.clip);
+        const auto at = std::find_if(points.begin(), points.end(), [&](Vec2 p) { return reaches(i, p); });
+        if (at == points.end()) continue;
+        seen.push_back(c.handler);
+        targets.push_back({c.node, *at});
     }
     return targets;
 }
