@@ -10,6 +10,7 @@
 #include "ui/Graphic.hpp"
 #include "ui/IPointerHandler.hpp"
 #include "ui/LayoutGroup.hpp"
+#include "ui/PointerRouter.hpp"
 #include <algorithm>
 #include <ostream>
 #include <sstream>
@@ -154,6 +155,11 @@ void Monkey::Act(Report& report) {
         Idle(1 + Below(30));
     } else if (draw < kFieldTap) {
         const Vec2 at{static_cast<float>(Below(1080)) + 0.5f, static_cast<float>(Below(2280)) + 0.5f};
+        // A random point may land on what the script keeps the monkey away from.
+        if (const Node* hit = PointerRouter::Raycast(at, _app.GetScenes()); hit && Avoided(*hit)) {
+            Note("keep off " + hit->Path() + " at " + Describe(at));
+            return;
+        }
         Note("tap the field at " + Describe(at));
         TapPoint(at);
         ++report.fieldTaps;

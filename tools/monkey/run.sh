@@ -76,7 +76,10 @@ PY
     status=$?
   fi
   local errors; errors=$(grep -c '\[E\]' "$dir/data/brimhold.log" 2>/dev/null || true)
-  echo "seed $seed: status $status, $errors error lines; $(grep '^monkey: ' "$dir/out.txt" | tail -1)$(tail -1 "$dir/relaunch.txt" 2>/dev/null)"
+  # A screen that holds the player shows as one node tapped over and over with nothing else to reach.
+  local streak; streak=$(awk '/^monkey frame [0-9]+: tap [^ ]+$/ { if ($5 == last) n++; else { last = $5; n = 1 }
+    if (n > best) { best = n; at = $5 } } END { if (best > 40) print "; " best " taps in a row on " at }' "$dir/out.txt")
+  echo "seed $seed: status $status, $errors error lines; $(grep '^monkey: ' "$dir/out.txt" | tail -1)${KILL:+; $(tail -1 "$dir/relaunch.txt" 2>/dev/null)}$streak"
   [ "$status" -eq 0 ]
 }
 export -f one; export BIN OUT FRAMES FROM KILL

@@ -96,7 +96,9 @@ TEST_F(MonkeyScreen, ARunTapsOnlyReachableNodesAndRepeatsForItsSeed) {
 TEST_F(MonkeyScreen, AvoidedNodesAreNeverTappedAndAFailedCheckStopsTheRun) {
     Monkey monkey(*app, out);
     monkey.Avoid("Popup/BTN_Backdrop");
-    monkey.Run(2000, 7);
+    // Long enough for random points of the screen to land on the backdrop too.
+    const auto report = monkey.Run(20000, 7);
+    EXPECT_GT(report.fieldTaps, 5);
     EXPECT_EQ(clicks.count("BTN_Backdrop"), 0u);
     EXPECT_GT(clicks["BTN_Open"], 0);
 
