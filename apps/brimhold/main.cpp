@@ -11,6 +11,7 @@
 #include "platform/DisplayProbe.hpp"
 #include "platform/Log.hpp"
 #include "platform/PlatformServices.hpp"
+#include "platform/UrlOpener.hpp"
 #include <fstream>
 #include <iostream>
 #include <sys/stat.h>
@@ -62,6 +63,11 @@ int DriveHeadless(Engine::HeadlessDriver& driver, const CommandLine& cl) {
 }
 
 int RunHeadless(Engine::Application& app, Engine::PlatformServices& services, const CommandLine& cl) {
+    // A scripted run never starts the desktop's browser (a random tester taps the menu's links too).
+    Engine::UrlOpener::SetLauncher([](const std::string& target) {
+        Engine::Log::Info("Headless: not opening '" + target + "'");
+        return true;
+    });
     Engine::HeadlessDriver driver(app, std::cout);
     driver.AddCommand("ad", [&services](const std::string& args) { services.Ads().RunScriptCommand(args); });
     driver.AddDumpSection(Brimhold::UISystem::DumpOpenScreens);

@@ -1,6 +1,7 @@
 #include "headless/HeadlessDriver.hpp"
 #include "app/Application.hpp"
 #include "app/WallClock.hpp"
+#include "platform/Log.hpp"
 #include "ui/Label.hpp"
 #include "ui/PointerRouter.hpp"
 #include "ui/RectTransform.hpp"
@@ -71,7 +72,8 @@ void DumpNode(std::ostream& out, const Node& node) {
 
 } // namespace
 
-HeadlessDriver::HeadlessDriver(Application& app, std::ostream& out) : _app(app), _out(out) {}
+HeadlessDriver::HeadlessDriver(Application& app, std::ostream& out)
+    : _app(app), _out(out), _monkey(app, out) {}
 
 void HeadlessDriver::RunFrames(long long frames) {
     for (long long i = 0; i < frames && !_app.IsQuitting(); ++i) _app.RunFrame();
@@ -276,6 +278,23 @@ void HeadlessDriver::RunLine(const std::string& raw) {
         const bool shown = node && node->ActiveInHierarchy();
         if (shown != (command == "expect-node"))
             throw std::runtime_error("node \"" + rest + (shown ? "\" is shown" : "\" is not shown"));
+    } else if (command == "monkey") {
+        const auto words = SplitWords(rest);
+        if (words.size() < 2 || words.size() > 3 || (words.size() == 3 && words[2] != "verbose"))
+            throw std::runtime_error("monkey needs frames and a seed (and optionally \"verbose\")");
+        const long long frames = ParseFrames(words[0]);
+        static const std::regex digits(R"(\d{1,19})");
+        if (!std::regex_match(words[1], digits))
+            throw std::runtime_error("monkey needs a seed in decimal digits, got \"" + words[1] + "\"");
+        _monkey.SetVerbose(words.size() == 3);
+        _monkey.Run(frames, std::stoull(words[1]));
+    } else if (command == "monkey-avoid") {
+        needArg("a node path");
+        _monkey.Avoid(rest);
+    } else if (command == "expect-no-error") {
+        if (const auto errors = Log::ErrorCount(); errors > 0)
+            throw std::runtime_error(std::to_string(errors) + " error line" + (errors == 1 ? "" : "s") +
+                                     " logged, the last: " + Log::LastError());
     } else if (const auto added = _commands.find(command); added != _commands.end()) {
         added->second(rest);
     } else {
@@ -284,10 +303,10 @@ void HeadlessDriver::RunLine(const std::string& raw) {
 }
 
 void HeadlessDriver::AddCommand(const std::string& name, CommandHandler handler) {
-    static const char* const builtIn[] = {"frames", "wait",       "wait-real",    "tap",
-                                          "tap-at", "clock",      "pause",        "resume",
-                                          "quit",   "screenshot", "expect-scene", "dump-tree",
-                                          "step",   "wait-for",   "expect-node",  "expect-no-node"};
+    static const char* const builtIn[] = {
+        "frames",      "wait",           "wait-real",  "tap",          "tap-at",         "clock", "pause",
+        "resume",      "quit",           "screenshot", "expect-scene", "dump-tree",      "step",  "wait-for",
+        "expect-node", "expect-no-node", "monkey",     "monkey-avoid", "expect-no-error"};
     for (const char* b : builtIn)
         if (name == b) throw std::invalid_argument("headless command \"" + name + "\" is built in");
     if (!handler) throw std::invalid_argument("headless command \"" + name + "\" has no handler");

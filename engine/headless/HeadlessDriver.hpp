@@ -1,4 +1,5 @@
 #pragma once
+#include "headless/Monkey.hpp"
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -15,7 +16,9 @@ class Application;
 //   pause | resume | quit | screenshot FILE | expect-scene NAME | dump-tree |
 //   step TEXT (prints "step N: TEXT") | wait-for PATH SECONDS (until the node is shown, real time) |
 //   expect-node PATH | expect-no-node PATH | tap-if PATH (taps only a node that is shown) |
-//   expect-text PATH TEXT (the node's label shows exactly TEXT)
+//   expect-text PATH TEXT (the node's label shows exactly TEXT) |
+//   monkey FRAMES SEED [verbose] (random taps, see Monkey) | monkey-avoid PATH |
+//   expect-no-error (no error line was logged since the game started)
 // '#' starts a comment. The first failing line stops the script with an error naming it.
 class HeadlessDriver {
 public:
@@ -54,6 +57,9 @@ public:
         _dumpSections.push_back(std::move(section));
     }
 
+    // A check the monkey runs after each of its actions (the game's invariants).
+    void AddMonkeyCheck(Monkey::Check check) { _monkey.AddCheck(std::move(check)); }
+
     // Upper bound on frames one wait may run, so a stopped game clock cannot hang a script.
     static constexpr long long MaxFramesPerWait = 10'000'000;
 
@@ -69,6 +75,7 @@ private:
     std::vector<std::function<void(std::ostream&)>> _dumpSections;
     std::map<std::string, CommandHandler> _commands;
     int _steps = 0;
+    Monkey _monkey;
 };
 
 } // namespace Engine

@@ -64,6 +64,8 @@ struct Log::State {
     int fd = -1;
     bool toStderr = true;
     LogSink sink;
+    std::size_t errors = 0;
+    std::string lastError;
 };
 
 Log::State& Log::GetState() {
@@ -98,6 +100,10 @@ void Log::Write(LogLevel level, std::string_view message) {
         }
         if (state.fd >= 0) WriteAll(state.fd, TimeStamp() + line);
         sink = state.sink;
+        if (level == LogLevel::Error) {
+            ++state.errors;
+            state.lastError.assign(message);
+        }
     }
     // Called outside the lock so that a sink may itself log without deadlocking.
     if (sink) sink(level, message);
@@ -135,6 +141,18 @@ void Log::SetStderr(bool enabled) {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
     state.toStderr = enabled;
+}
+
+std::size_t Log::ErrorCount() {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    return state.errors;
+}
+
+std::string Log::LastError() {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    return state.lastError;
 }
 
 LogSink Log::SetSink(LogSink sink) {

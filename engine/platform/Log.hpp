@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -31,6 +33,11 @@ public:
     static void SetStderr(bool enabled);
     /// Installs an extra receiver (an empty one removes it) and returns the one it replaces.
     static LogSink SetSink(LogSink sink);
+
+    /// Error lines written since the process started, and the text of the latest one (scripts check that a
+    /// long run logged none).
+    static std::size_t ErrorCount();
+    static std::string LastError();
 
     /// "[I] ", "[W] " or "[E] ".
     static std::string_view Prefix(LogLevel level);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -97,12 +98,23 @@ void ExpectSave(const std::string& args) {
                                  words[3]);
 }
 
+// A random run must never leave the wallet below zero, even for a frame between two actions.
+std::optional<std::string> NegativeCurrency() {
+    const auto& wallet = SystemRegistry::Get<CurrencySystem>();
+    for (const auto& entry : Enums::EnumEntries(Enums::ECurrencyType{})) {
+        if (const auto held = wallet.Get(entry.Value); held < 0)
+            return std::string(entry.Name) + " is " + std::to_string(held);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 void ScriptCommands::Install(Engine::HeadlessDriver& driver) {
     driver.AddCommand("wait-stage", [&driver](const std::string& args) { WaitStage(driver, args); });
     driver.AddCommand("expect-currency", ExpectCurrency);
     driver.AddCommand("expect-save", ExpectSave);
+    driver.AddMonkeyCheck(NegativeCurrency);
 }
 
 } // namespace Brimhold

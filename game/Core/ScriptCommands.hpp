@@ -12,6 +12,7 @@ namespace Brimhold {
 //   expect-save KEY POINTER OP V    compare a value of a save file on disk, e.g.
 //                                   "expect-save StageProgressDTO /Level >= 2"
 // OP is one of == != < <= > >=; a value that is not a number compares as text (== and != only).
+// The monkey's runs also check after every action that no currency is below zero.
 class ScriptCommands {
 public:
     static void Install(Engine::HeadlessDriver& driver);

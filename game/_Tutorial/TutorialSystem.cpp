@@ -87,6 +87,13 @@ void TutorialSystem::ShowCurrentStep() {
         Finish();
         return;
     }
+    // Only a claim ends a claim step, and the dimming leaves nothing else to do: with the mission
+    // not done (its reward was taken before the step came) the player would be held there for good.
+    if (step->Gate == ETutorialGate::Signal && step->Signal == ETutorialSignal::GuideClaimed &&
+        !SystemRegistry::Get<MissionSystem>().IsCurGuideMissionDone()) {
+        Advance();
+        return;
+    }
     UI::TutorialAnchor* anchor = AnchorFor(step->Anchor);
     if (!anchor) {
         Unlift();

@@ -1,3 +1,5 @@
+#include "Core/@System/CurrencySystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
 #include "support/GameSession.hpp"
 #include "support/TempFolder.hpp"
 #include <gtest/gtest.h>
@@ -50,4 +52,18 @@ TEST(ScriptCommands, ChecksPassOrNameWhatWasFound) {
             EXPECT_NE(result.error.find(c.error), std::string::npos) << c.line << ": " << result.error;
         }
     }
+}
+
+// The game's own check in the monkey: a wallet below zero stops the run at the next action.
+TEST(ScriptCommands, TheMonkeyStopsOnANegativeWallet) {
+    TestSupport::TempFolder data;
+    GameSession game(data.Path());
+    auto result = game.Run("wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nmonkey 120 1\nexpect-no-error\n");
+    ASSERT_TRUE(result.ok) << result.error;
+    auto& wallet = Brimhold::SystemRegistry::Get<Brimhold::CurrencySystem>();
+    wallet.Add(Brimhold::Enums::ECurrencyType::Diamond,
+               -wallet.Get(Brimhold::Enums::ECurrencyType::Diamond) - 5);
+    result = game.Run("monkey 120 1\n");
+    ASSERT_FALSE(result.ok);
+    EXPECT_NE(result.error.find("monkey: Diamond is -5 by frame "), std::string::npos) << result.error;
 }

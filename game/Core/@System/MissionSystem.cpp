@@ -118,6 +118,11 @@ std::int32_t MissionSystem::CurGuideMissionCount() const {
     return row ? GetGuideCount(row->MissionType()) : 0;
 }
 
+bool MissionSystem::IsCurGuideMissionDone() const {
+    const GuideMissionData* row = FindGuide(_data->CurGuideMissionIndex);
+    return row && GetGuideCount(row->MissionType()) >= row->TargetCount();
+}
+
 bool MissionSystem::IsDailyClaimed(int id) const {
     const auto& ids = _data->ClaimedDailyIds;
     return std::find(ids.begin(), ids.end(), id) != ids.end();
@@ -240,8 +245,7 @@ void MissionSystem::SetUpGuideRedDot() {
 }
 
 void MissionSystem::RefreshGuideRedDot() {
-    const GuideMissionData* row = FindGuide(_data->CurGuideMissionIndex);
-    const bool done = row && GetGuideCount(row->MissionType()) >= row->TargetCount();
+    const bool done = IsCurGuideMissionDone();
     SystemRegistry::Get<ReddotSystem>().SetLeafValue(GuideRedDotPath(), done ? 1 : 0);
 }
 

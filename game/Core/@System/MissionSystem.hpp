@@ -53,6 +53,8 @@ public:
     std::int32_t CurGuideMissionIndex() const { return _data->CurGuideMissionIndex; }
     // The guide count of the current guide mission's type; 0 once the chain is finished.
     std::int32_t CurGuideMissionCount() const;
+    // True when the current guide mission's count has reached its target (a claim would pay).
+    bool IsCurGuideMissionDone() const;
     bool IsDailyClaimed(int id) const;
 
     // The claims. reward is (Gold, 0) unless the claim succeeds.

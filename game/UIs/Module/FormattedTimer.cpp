@@ -3,6 +3,7 @@
 #include "Core/@System/SystemRegistry.hpp"
 #include "UIs/Module/Localizer.hpp"
 #include "app/WallClock.hpp"
+#include "core/Ref.hpp"
 #include "task/Await.hpp"
 #include "ui/Label.hpp"
 
@@ -32,12 +33,15 @@ void FormattedTimer::StartTimer(std::int64_t targetTicks) {
 void FormattedTimer::Stop() { _cts.Cancel(); }
 
 Engine::Task<void> FormattedTimer::CountdownAsync(std::int64_t targetTicks, Engine::CancellationToken token) {
+    const Engine::Ref<FormattedTimer> self(this);
     try {
         for (;;) {
             const std::int64_t remaining = targetTicks - Engine::WallClock::Current().UtcNowTicks();
             SetTimer(remaining / Engine::WallClock::TicksPerSecond);
             if (remaining < Engine::WallClock::TicksPerSecond) co_return;
             co_await Engine::Delay(1.0, Engine::Clock::Real, token);
+            // Destroyed before it was ever shown: OnDisable never ran to cancel this.
+            if (!self) co_return;
         }
     } catch (const Engine::OperationCanceledException&) {
         // Stopped or disabled.

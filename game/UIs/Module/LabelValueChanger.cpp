@@ -2,6 +2,7 @@
 #include "Common/Utils/TweenUtil.hpp"
 #include "UIs/Module/NumberText.hpp"
 #include "app/Time.hpp"
+#include "core/Ref.hpp"
 #include "scene/Node.hpp"
 #include "task/Await.hpp"
 #include "ui/Label.hpp"
@@ -41,6 +42,7 @@ Engine::Task<void> LabelValueChanger::CountAsync(int from, int to, float duratio
         Show(to);
         co_return;
     }
+    const Engine::Ref<LabelValueChanger> self(this);
     try {
         float elapsed = 0.0f;
         while (elapsed < duration) {
@@ -48,6 +50,8 @@ Engine::Task<void> LabelValueChanger::CountAsync(int from, int to, float duratio
             const double t = std::clamp(elapsed / duration, 0.0f, 1.0f);
             Show(NumberText::RoundHalfEven(from + t * (static_cast<double>(to) - from)));
             co_await Engine::NextFrame(token);
+            // Destroyed before it was ever shown: OnDisable never ran to cancel this.
+            if (!self) co_return;
         }
         Show(to);
     } catch (const Engine::OperationCanceledException&) {

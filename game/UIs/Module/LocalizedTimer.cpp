@@ -1,5 +1,6 @@
 #include "UIs/Module/LocalizedTimer.hpp"
 #include "app/WallClock.hpp"
+#include "core/Ref.hpp"
 #include "task/Await.hpp"
 #include "ui/Label.hpp"
 #include <string>
@@ -27,6 +28,7 @@ void LocalizedTimer::Stop() { _cts.Cancel(); }
 Engine::Task<void> LocalizedTimer::CountdownAsync(std::int64_t targetTicks, Engine::CancellationToken token) {
     constexpr std::int64_t kSecond = Engine::WallClock::TicksPerSecond;
     constexpr std::int64_t kMinute = 60 * kSecond;
+    const Engine::Ref<LocalizedTimer> self(this);
     try {
         std::int64_t lastMinute = -1;
         for (;;) {
@@ -41,6 +43,8 @@ Engine::Task<void> LocalizedTimer::CountdownAsync(std::int64_t targetTicks, Engi
                 SetTimer(static_cast<int>(seconds / 3600), static_cast<int>((seconds % 3600) / 60));
             }
             co_await Engine::Delay(1.0, Engine::Clock::Real, token);
+            // Destroyed before it was ever shown: OnDisable never ran to cancel this.
+            if (!self) co_return;
         }
     } catch (const Engine::OperationCanceledException&) {
         // Stopped or disabled.

@@ -1,5 +1,6 @@
 #include "UIs/Module/ShinyProgressBar.hpp"
 #include "app/Time.hpp"
+#include "core/Ref.hpp"
 #include "task/Await.hpp"
 #include "ui/ShineEffect.hpp"
 #include <algorithm>
@@ -32,10 +33,13 @@ void ShinyProgressBar::StartShine() {
 
 Engine::Task<void> ShinyProgressBar::ShineAsync(Engine::CancellationToken token) {
     if (!_shiny) co_return;
+    const Engine::Ref<ShinyProgressBar> self(this);
     try {
         _shiny->SetTransitionRate(0.0f);
         while (_shiny->TransitionRate() < EndRate) {
             co_await Engine::NextFrame(token);
+            // Destroyed before it was ever shown: OnDisable never ran to cancel this.
+            if (!self) co_return;
             _shiny->SetTransitionRate(NextRate(_shiny->TransitionRate(), _speed, Engine::Time::DeltaTime()));
         }
         _shiny->SetTransitionRate(1.0f);

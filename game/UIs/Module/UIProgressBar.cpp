@@ -1,6 +1,7 @@
 #include "UIs/Module/UIProgressBar.hpp"
 #include "UIs/Module/NumberText.hpp"
 #include "app/Time.hpp"
+#include "core/Ref.hpp"
 #include "render/Sprite.hpp"
 #include "scene/Node.hpp"
 #include "task/Await.hpp"
@@ -64,6 +65,7 @@ void UIProgressBar::Apply(float value) {
 
 Engine::Task<void> UIProgressBar::AnimateAsync(float target, float duration,
                                                Engine::CancellationToken token) {
+    const Engine::Ref<UIProgressBar> self(this);
     try {
         const float from = _value;
         float elapsed = 0.0f;
@@ -72,6 +74,8 @@ Engine::Task<void> UIProgressBar::AnimateAsync(float target, float duration,
             const float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
             Apply(from + (target - from) * t);
             co_await Engine::NextFrame(token);
+            // A bar destroyed before it was ever shown never ran OnDisable, so nothing cancelled this.
+            if (!self) co_return;
         }
         Apply(target);
     } catch (const Engine::OperationCanceledException&) {

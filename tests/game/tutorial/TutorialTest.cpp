@@ -1,4 +1,5 @@
 #include "Core/@System/ForgeSystem.hpp"
+#include "Core/@System/MissionSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
 #include "Core/@System/UISystem.hpp"
 #include "Models/StaticData/TutorialSequence.hpp"
@@ -189,3 +190,25 @@ TEST(Tutorial, QuittingMidRunLeavesNoTutorialAtTheNextStart) {
     EXPECT_FALSE(Tutorial().IsRunning());
     EXPECT_EQ(game.Find("Tutorial"), nullptr);
 }
+
+// A claim step ends only with a claim, and its dimming leaves nothing else to do. When the guide
+// mission was claimed before the step came, the next one is not done and the player would be held
+// there for good: the step is passed over then, and held while there is a reward to claim. Returns
+// whether the HUD's menu button could still be tapped.
+bool ClaimStepLeavesTheHudFree(bool missionDone) {
+    TestSupport::TempFolder data;
+    GameSession game(data.Path(), GameSession::Tutorial::FirstStart);
+    EXPECT_TRUE(game.Run("wait 3.5\n").ok);
+    auto& missions = SystemRegistry::Get<MissionSystem>();
+    if (missionDone) missions.AddCount(Enums::EMissionType::ForgeEquipment, 1);
+    EXPECT_EQ(missions.IsCurGuideMissionDone(), missionDone);
+    Tutorial().SetSequence(std::make_shared<TutorialSequence>(
+        std::vector<TutorialStep>{Wait(ETutorialAnchor::GuideButton, ETutorialSignal::GuideClaimed)}));
+    EXPECT_TRUE(game.Run("tap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\n").ok);
+    EXPECT_EQ(Tutorial().IsRunning(), missionDone);
+    return game.Run("tap Canvas/TopBar/BTN_Menu\n").ok;
+}
+
+TEST(Tutorial, AClaimStepWithNothingToClaimIsPassedOver) { EXPECT_TRUE(ClaimStepLeavesTheHudFree(false)); }
+
+TEST(Tutorial, AClaimStepWithARewardWaitingHoldsThePlayer) { EXPECT_FALSE(ClaimStepLeavesTheHudFree(true)); }

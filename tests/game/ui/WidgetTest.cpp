@@ -113,6 +113,20 @@ TEST_F(WidgetTest, AnAnimatedValueMovesLinearlyOnGameTime) {
     EXPECT_FLOAT_EQ(bar.Value(), 7.0f);
 }
 
+// A bar animated while hidden and then destroyed is never disabled again, so only its own
+// liveness can end the animation (a loadout tab switch did this and the next frame crashed).
+TEST_F(WidgetTest, ABarDestroyedWhileHiddenEndsItsAnimation) {
+    UIProgressBar& bar = Bar(false);
+    bar.Init(10.0f, 0.0f);
+    int completed = 0;
+    bar.OnComplete.Subscribe([&] { ++completed; });
+    bar.GetNode().SetActive(false);
+    bar.SetValue(10.0f);
+    bar.GetNode().Destroy();
+    Frames(30);
+    EXPECT_EQ(completed, 0);
+}
+
 TEST_F(WidgetTest, ACompletedShinyBarSweepsItsShine) {
     EXPECT_NEAR(ShinyProgressBar::NextRate(0.0f, 0.1f, 1.0f / 60.0f), 0.1f, 1e-5f);
     EXPECT_NEAR(ShinyProgressBar::NextRate(0.5f, 0.1f, 1.0f / 30.0f), 0.5f + 0.19f * 0.5f, 1e-5f);
