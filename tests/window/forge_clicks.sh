@@ -3,7 +3,9 @@
 # data folder under a virtual X display, clicks the splash, then the anvil, quits, and checks the
 # save files: one forged item pending and the one starting stone spent.
 #   forge_clicks.sh BRIMHOLD_EXE [WORK_DIR]
-# Run through xvfb-run (ctest does); needs xdotool.
+# Needs Xvfb and xdotool. It starts its own Xvfb, which picks a free display number itself
+# (-displayfd): two runs at once (xvfb-run -a) could race for one number and leave the game
+# without a display.
 set -euo pipefail
 
 EXE="$1"
@@ -11,6 +13,28 @@ WORK="${2:-$(mktemp -d)}"
 DATA="$WORK/data"
 rm -rf "$DATA"
 mkdir -p "$DATA"
+
+XVFB_PID=""
+start_xvfb() {
+  local numfile="$WORK/xvfb.display"
+  rm -f "$numfile"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 1 100); do
+    [ -s "$numfile" ] && break
+    kill -0 "$XVFB_PID" 2>/dev/null || { echo "Xvfb did not start:"; cat "$WORK/xvfb.log"; exit 1; }
+    sleep 0.1
+  done
+  [ -s "$numfile" ] || { echo "Xvfb named no display"; cat "$WORK/xvfb.log"; exit 1; }
+  export DISPLAY=":$(head -n1 "$numfile")"
+}
+start_xvfb
+GAME=""
+cleanup() {
+  [ -n "$GAME" ] && kill "$GAME" 2>/dev/null || true
+  kill "$XVFB_PID" 2>/dev/null || true
+}
+trap cleanup EXIT
 
 # The forge button's centre in reference pixels (1080 x 2280, from the top-left): the forge
 # bench band starts at x 170, y 1450; the anvil lies 200..490 across and 140..380 down in it.
@@ -22,7 +46,6 @@ FORGE_Y=$((1450 + 140 + 110))
 export SDL_AUDIODRIVER=dummy
 "$EXE" --data-dir "$DATA" --screenshot "$WORK/window.png" >"$WORK/game.out" 2>&1 &
 GAME=$!
-trap 'kill "$GAME" 2>/dev/null || true' EXIT
 
 WIN=""
 for _ in $(seq 1 300); do
@@ -81,7 +104,7 @@ wait_log "\[ForgeHUD\] forged 1 for 1 ForgeStone" 20
 sleep 1 # the compare screen pops in; the window keeps this frame when it closes
 kill -TERM "$GAME" # what closing the window does: the game saves and ends
 wait "$GAME" || true
-trap - EXIT
+GAME=""
 
 python3 - "$DATA/SaveData" <<'PY'
 import json, sys, pathlib
