@@ -29,6 +29,7 @@
 #include "InGame/Battle/IBattlePresenter.hpp"
 #include "InGame/Battle/IEnemyMoveStrategy.hpp"
 #include "InGame/Battle/MinionEntity.hpp"
+#include "InGame/Battle/ScratchCapacity.hpp"
 #include "InGame/Battle/Skills/SkillBase.hpp"
 #include "InGame/Battle/StatModifier.hpp"
 #include "Models/RuntimeData/RuntimeEntitySkillData.hpp"
@@ -580,6 +581,8 @@ EnemyEntity& BattleController::AcquireEnemy(int id, Engine::Vec2 position) {
         _enemyStore.push_back(std::make_unique<EnemyEntity>());
         e = _enemyStore.back().get();
         e->Clock = [this] { return _gameClock; };
+        // Its push entry is made with it (inactive), so a first push in the fight allocates nothing.
+        _knockbacks.emplace(e, Knockback{});
     }
     e->Init(id, _loop->Multiplier(), position, _gameClock);
     return *e;
@@ -592,6 +595,7 @@ void BattleController::SpawnEnemy(int enemyId, Engine::Vec2 position) {
     const Engine::BodyHandle body = _world.CreateCircle(position, EnemyRadius(e), EnemyMask, e.InstanceId());
     _enemyBodies[&e] = body;
     _targetsById[e.InstanceId()] = &e;
+    ReserveQueries();
     e.PositionProvider = [this, body] { return _world.GetPosition(body); };
     AttachEnemyRig(e);
     if (_presenter) _presenter->EnemySpawned(e);
@@ -600,6 +604,15 @@ void BattleController::SpawnEnemy(int enemyId, Engine::Vec2 position) {
         PlayBossFocus(e, true);
     }
     _loop->NotifyEnemySpawned();
+}
+
+void BattleController::ReserveQueries() {
+    // A query finds at most every body of the field; the lists grow with the field, not in a step.
+    const std::size_t bodies = _enemies.size() + _units.size() + 1;
+    ReserveAtLeast(_overlapIds, bodies);
+    ReserveAtLeast(_candidates, bodies);
+    _projectiles->ReserveTargets(bodies);
+    _zoneSystem->ReserveTargets(bodies);
 }
 
 void BattleController::DestroyEnemyBody(EnemyEntity& e) {

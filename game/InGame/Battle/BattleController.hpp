@@ -156,6 +156,7 @@ private:
     void RemoveFinished();
     void PayKillReward(EnemyEntity& e);
     void DestroyEnemyBody(EnemyEntity& e);
+    void ReserveQueries();
     void ReleaseEnemy(EnemyEntity& e);
     EnemyEntity& AcquireEnemy(int id, Engine::Vec2 position);
     void HandleHeroDied();

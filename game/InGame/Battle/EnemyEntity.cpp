@@ -6,7 +6,11 @@ namespace Brimhold {
 
 using Enums::EStatType;
 
-EnemyEntity::EnemyEntity() = default;
+EnemyEntity::EnemyEntity() {
+    // Pooled entities carry every effect kind from the start: hits never allocate one.
+    EffectFactory::Fill(_spareEffects);
+    _effects.reserve(_spareEffects.size());
+}
 EnemyEntity::~EnemyEntity() = default;
 
 void EnemyEntity::Init(int id, const StatModifier& multiplier, Engine::Vec2 position, double now) {

@@ -14,6 +14,8 @@ using Enums::EStatType;
 
 HeroEntity::HeroEntity(Engine::Vec2 position, RuntimeHeroData& data)
     : _data(data), _initialPosition(position), _skills(SkillCount) {
+    EffectFactory::Fill(_spareEffects);
+    _effects.reserve(_spareEffects.size());
     _hp = MaxHp();
     _lastMaxHp = MaxHp();
     auto& loadout = SystemRegistry::Get<LoadoutSystem>();

@@ -8,6 +8,7 @@
 #include "InGame/Battle/IBattlePresenter.hpp"
 #include "InGame/Battle/IBattleTarget.hpp"
 #include "InGame/Battle/MinionEntity.hpp"
+#include "InGame/Battle/ScratchCapacity.hpp"
 #include "InGame/Battle/Skills/SkillBase.hpp"
 #include "Models/RuntimeData/RuntimeEntitySkillData.hpp"
 #include <algorithm>
@@ -31,7 +32,7 @@ ZoneSystem::SkillZone& ZoneSystem::AcquireZone() {
     }
     SkillZone& z = *_zonePool.back();
     _zonePool.pop_back();
-    ForgetCooldowns(z.HitCooldown);
+    z.HitCooldown.Clear(); // a new life forgets the last one's strikes, keeping the storage
     return z;
 }
 
@@ -202,8 +203,7 @@ void ZoneSystem::SpawnDrain(IBattleAttacker& owner, RuntimeEntitySkillData& skil
 void ZoneSystem::ApplyRadialDamage(IBattleAttacker& owner, Engine::Vec2 center, float radius, float damage,
                                    float knockback, bool canCritical,
                                    const std::vector<Enums::EEffect>* onHitEffect, bool isDot,
-                                   std::unordered_map<int, float>* hitCooldown, float now,
-                                   float cooldownDuration) {
+                                   HitCooldowns* hitCooldown, float now, float cooldownDuration) {
     HitContext hit;
     hit.IsCritical = _ctx.RollCritical(owner, canCritical, damage);
     hit.Damage = damage;
@@ -214,11 +214,7 @@ void ZoneSystem::ApplyRadialDamage(IBattleAttacker& owner, Engine::Vec2 center, 
         if (id == owner.InstanceId()) continue;
         IBattleTarget* target = _ctx.FindTarget(id);
         if (!target || !target->IsTargetable()) continue;
-        if (hitCooldown) {
-            const auto it = hitCooldown->find(id);
-            if (it != hitCooldown->end() && now < it->second) continue;
-            (*hitCooldown)[id] = now + cooldownDuration;
-        }
+        if (hitCooldown && !hitCooldown->TryStrike(id, now, cooldownDuration)) continue;
         target->Apply(hit);
         _ctx.ApplyKnockback(*target, knockback);
         BattleController::ApplyEffects(*target, onHitEffect);
@@ -296,15 +292,9 @@ bool ZoneSystem::TryGetEnemyCentroid(Engine::Vec2& centroid) const {
     return count > 0;
 }
 
-// A reused zone keeps its cooldown entries, each already run out (as good as absent), so striking
-// the same enemies again allocates nothing; a map grown past a wave's worth is dropped instead.
-void ZoneSystem::ForgetCooldowns(std::unordered_map<int, float>& cooldowns) {
-    constexpr std::size_t KeptEntries = 512;
-    if (cooldowns.size() > KeptEntries) {
-        cooldowns.clear();
-        return;
-    }
-    for (auto& entry : cooldowns) entry.second = -std::numeric_limits<float>::infinity();
+void ZoneSystem::ReserveTargets(std::size_t bodies) {
+    ReserveAtLeast(_found, bodies);
+    ReserveAtLeast(_beamHits, bodies);
 }
 
 // ---- zone step --------------------------------------------------------------------------------
