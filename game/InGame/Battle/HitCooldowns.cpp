@@ -1,4 +1,5 @@
 #include "InGame/Battle/HitCooldowns.hpp"
+#include "InGame/Battle/ScratchCapacity.hpp"
 #include <algorithm>
 
 namespace Brimhold {
@@ -19,6 +20,8 @@ bool HitCooldowns::TryStrike(int id, float now, float cooldown) {
     _entries.insert(at, Entry{id, now + cooldown});
     return true;
 }
+
+void HitCooldowns::Reserve(std::size_t count) { ReserveAtLeast(_entries, count); }
 
 void HitCooldowns::DropRunOut(float now) {
     std::erase_if(_entries, [now](const Entry& e) { return !(now < e.Until); });

@@ -15,7 +15,8 @@ public:
     // A new life of the zone: every entry goes, the capacity stays.
     void Clear() { _entries.clear(); }
     std::size_t Size() const { return _entries.size(); }
-    void Reserve(std::size_t count) { _entries.reserve(count); }
+    // Room for `count` entries (at least doubling when it grows).
+    void Reserve(std::size_t count);
 
 private:
     struct Entry {

@@ -33,6 +33,7 @@ ZoneSystem::SkillZone& ZoneSystem::AcquireZone() {
     SkillZone& z = *_zonePool.back();
     _zonePool.pop_back();
     z.HitCooldown.Clear(); // a new life forgets the last one's strikes, keeping the storage
+    z.HitCooldown.Reserve(_bodies);
     return z;
 }
 
@@ -48,6 +49,7 @@ ZoneSystem::Beam& ZoneSystem::AcquireBeam() {
     b = Beam{};
     b.HitIds = std::move(ids);
     b.HitIds.clear();
+    ReserveAtLeast(b.HitIds, _bodies);
     return b;
 }
 
@@ -293,8 +295,13 @@ bool ZoneSystem::TryGetEnemyCentroid(Engine::Vec2& centroid) const {
 }
 
 void ZoneSystem::ReserveTargets(std::size_t bodies) {
+    _bodies = bodies;
     ReserveAtLeast(_found, bodies);
     ReserveAtLeast(_beamHits, bodies);
+    // A hit-once beam adds each body of the field at most once beyond the ids it holds.
+    // Likewise a zone's cooldowns: each body of the field at most once beyond those it holds.
+    for (Beam* b : _beams) ReserveAtLeast(b->HitIds, b->HitIds.size() + bodies);
+    for (SkillZone* z : _zones) z->HitCooldown.Reserve(z->HitCooldown.Size() + bodies);
 }
 
 // ---- zone step --------------------------------------------------------------------------------

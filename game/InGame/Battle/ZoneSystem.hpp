@@ -144,6 +144,7 @@ private:
     std::vector<Beam*> _beamPool;
     std::vector<int> _beamHits;
     std::vector<int> _found;
+    std::size_t _bodies = 0; // bodies on the field, as the world last reported
     int _nextView = 1;
 };
 
