@@ -21,6 +21,22 @@ namespace Brimhold {
 namespace {
 constexpr float DegToRad = std::numbers::pi_v<float> / 180.0f;
 Engine::Vec2 Direction(float deg) { return {std::cos(deg * DegToRad), std::sin(deg * DegToRad)}; }
+
+// One axis of a beam's wall reflection: back onto the wall, heading mirrored. True when it crossed.
+bool Reflect(float& position, float& heading, float low, float high) {
+    bool crossed = false;
+    if (position < low) {
+        position = low;
+        heading = -heading;
+        crossed = true;
+    }
+    if (position > high) {
+        position = high;
+        heading = -heading;
+        crossed = true;
+    }
+    return crossed;
+}
 } // namespace
 
 // ---- pooling ----------------------------------------------------------------------------------
@@ -256,28 +272,9 @@ int ZoneSystem::ApplyBeamDamage(IBattleAttacker& owner, Engine::Vec2 origin, Eng
         p = p + d * t;
         remaining -= t;
         if (r <= 0) continue;
-        bool reflected = false;
-        if (p.x < BeamBoundMinX) {
-            p.x = BeamBoundMinX;
-            d.x = -d.x;
-            reflected = true;
-        }
-        if (p.x > BeamBoundMaxX) {
-            p.x = BeamBoundMaxX;
-            d.x = -d.x;
-            reflected = true;
-        }
-        if (p.y < BeamBoundMinY) {
-            p.y = BeamBoundMinY;
-            d.y = -d.y;
-            reflected = true;
-        }
-        if (p.y > BeamBoundMaxY) {
-            p.y = BeamBoundMaxY;
-            d.y = -d.y;
-            reflected = true;
-        }
-        if (reflected) --r;
+        const bool acrossX = Reflect(p.x, d.x, BeamBoundMinX, BeamBoundMaxX);
+        const bool acrossY = Reflect(p.y, d.y, BeamBoundMinY, BeamBoundMaxY);
+        if (acrossX || acrossY) --r;
     }
     return circles;
 }
