@@ -170,7 +170,7 @@ void BattleController::Frame(float dt, float unscaledDt) {
         _world.SetVelocity(_heroBody, {});
     }
     if (_loop) _loop->Tick(dt);
-    AdvanceBossFocus(unscaledDt);
+    _bossFocus.Advance(unscaledDt);
 }
 
 void BattleController::OnStageTick(float dt) {
@@ -215,7 +215,7 @@ void BattleController::TickEnemies(float dt) {
 
 void BattleController::TickEnemy(EnemyEntity& e, float dt) {
     if (auto it = _enemyBodies.find(&e); it != _enemyBodies.end()) _world.SetVelocity(it->second, {});
-    if (_bossIntroEnemy.IsSet() && Resolve(_bossIntroEnemy) == &e) return;
+    if (_bossFocus.IntroEnemy().IsSet() && Resolve(_bossFocus.IntroEnemy()) == &e) return;
     e.TickEffects(dt);
     const bool acted = e.CanAct() && TickAttacker(e, dt);
     if (HasKnockback(e))
@@ -263,7 +263,7 @@ std::uint16_t BattleController::OpposingMask(const IBattleAttacker* attacker) {
 }
 
 const EnemyEntity* BattleController::BossIntroEnemy() const {
-    const IBattleTarget* target = Resolve(_bossIntroEnemy);
+    const IBattleTarget* target = Resolve(_bossFocus.IntroEnemy());
     return target ? target->AsEnemy() : nullptr;
 }
 
@@ -695,36 +695,7 @@ void BattleController::ClearField() {
 // ---- boss focus ----------------------------------------------------------------------------
 
 void BattleController::PlayBossFocus(EnemyEntity& boss, bool playIntroAttacks) {
-    _focus = BossFocus{true, playIntroAttacks, HandleOf(&boss), 0.0f, 0};
-    if (playIntroAttacks) _bossIntroEnemy = _focus.Boss;
-    if (_presenter)
-        _presenter->FocusCamera(boss, _bossFocusZoom, _bossFocusZoomDuration, _bossFocusFollowLerp);
-}
-
-void BattleController::AdvanceBossFocus(float unscaledDt) {
-    if (!_focus.Active) return;
-    IBattleTarget* target = Resolve(_focus.Boss);
-    EnemyEntity* boss = target ? target->AsEnemy() : nullptr;
-    // The intro ends early when the boss dies or leaves; a death focus just runs its time.
-    if (_focus.Intro && (!boss || !boss->IsTargetable())) {
-        EndBossFocus();
-        return;
-    }
-    if (boss && _focus.Intro && _focus.Attacks <= 1 &&
-        _focus.Elapsed >=
-            _bossFocusZoomDuration + _bossIntroAttackInterval * static_cast<float>(_focus.Attacks)) {
-        if (BattleRig* rig = RigOf(boss)) rig->PlayAttack();
-        if (_presenter) _presenter->PlayIntroAttack(*boss);
-        ++_focus.Attacks;
-    }
-    _focus.Elapsed += unscaledDt;
-    if (_focus.Elapsed >= _bossFocusZoomDuration + _bossFocusHold) EndBossFocus();
-}
-
-void BattleController::EndBossFocus() {
-    if (_focus.Intro && _bossIntroEnemy == _focus.Boss) _bossIntroEnemy = {};
-    _focus.Active = false;
-    if (_presenter) _presenter->ReleaseCamera(_bossFocusRelease);
+    _bossFocus.Play(boss, playIntroAttacks);
 }
 
 } // namespace Brimhold

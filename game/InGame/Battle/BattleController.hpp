@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/Enums/EEffect.hpp"
 #include "Common/Enums/ETargetingType.hpp"
+#include "InGame/Battle/BattleBossFocus.hpp"
 #include "InGame/Battle/BattleScheduler.hpp"
 #include "InGame/Battle/EntityHandle.hpp"
 #include "InGame/Battle/ProjectileSystem.hpp"
@@ -138,13 +139,6 @@ private:
         // Ended entries stay, inactive, so the next push of the same enemy allocates nothing.
         bool Active = false;
     };
-    struct BossFocus {
-        bool Active = false;
-        bool Intro = false;
-        EntityHandle Boss;
-        float Elapsed = 0.0f;
-        int Attacks = 0;
-    };
 
     void SubscribeLoop();
     void UnsubscribeLoop();
@@ -165,8 +159,6 @@ private:
     void ClearField();
     void AddHeroRangeTerm();
     void WithdrawHeroRangeTerm();
-    void AdvanceBossFocus(float unscaledDt);
-    void EndBossFocus();
     static float EnemyRadius(const EnemyEntity& e);
     static int UnitPlacement(int unlocked, int slot);
     int UnlockedUnitSlots() const;
@@ -210,8 +202,7 @@ private:
     std::unique_ptr<ProjectileSystem> _projectiles;
     std::unique_ptr<ZoneSystem> _zoneSystem;
     BattleScheduler _series;
-    BossFocus _focus;
-    EntityHandle _bossIntroEnemy;
+    BattleBossFocus _bossFocus{*this};
     EntityHandle _bossView;
     double _gameClock = 0.0;
     bool _inStep = false;
