@@ -273,43 +273,51 @@ bool BattleController::TickAttacker(IBattleAttacker& owner, float dt) {
     bool acted = false;
     for (std::size_t i = 0; i < owner.Skills().size(); ++i) {
         RuntimeEntitySkillData* record = owner.Skills()[i].get();
-        if (!record) continue;
-        if (!record->Behaviour) record->Behaviour = SkillSystem::GetSkillInstance(*record);
-        SkillBase* behaviour = record->Behaviour.get();
-        if (!behaviour)
-            throw std::runtime_error(
-                FormatSkillError("[BattleController] 구현되지 않은 스킬입니다. SkillId: ", record->Id()));
-        const auto& stat = record->Stat();
-        if (!stat.Interval || !stat.Range)
-            throw std::runtime_error(FormatSkillError(
-                "[BattleController] 스킬의 스탯 정보가 올바르지 않습니다. SkillId: ", record->Id()));
-        record->Timer += dt;
-        if (record->WindupStarted) {
-            acted = true;
-            if (record->Timer >= std::min(owner.BaseWindupTime(), stat.Interval())) {
-                record->WindupStarted = false;
-                record->Timer = 0.0f;
-                if (behaviour->HasTarget(*this, owner)) behaviour->Fire(*this, owner);
-            }
-            continue;
-        }
-        if (!behaviour->HasTarget(*this, owner)) continue;
-        const IBattleTarget* target = Resolve(record->Target);
-        const float range = stat.Range();
-        if (!target || (target->Position() - owner.Position()).SqrLength() > range * range) continue;
-        acted = true;
-        if (record->Data() && record->Data()->IsBasic()) {
-            if (record->Timer >= std::max(0.0f, stat.Interval() - owner.BaseWindupTime())) {
-                record->WindupStarted = true;
-                record->Timer = 0.0f;
-                owner.NotifyAttack(*record);
-            }
-        } else if (record->Timer >= stat.Interval()) {
-            record->Timer = 0.0f;
-            behaviour->Fire(*this, owner);
-        }
+        if (record && TickRecord(owner, *record, dt)) acted = true;
     }
     return acted;
+}
+
+SkillBase& BattleController::CheckedBehaviour(RuntimeEntitySkillData& record) {
+    if (!record.Behaviour) record.Behaviour = SkillSystem::GetSkillInstance(record);
+    if (!record.Behaviour)
+        throw std::runtime_error(
+            FormatSkillError("[BattleController] 구현되지 않은 스킬입니다. SkillId: ", record.Id()));
+    const auto& stat = record.Stat();
+    if (!stat.Interval || !stat.Range)
+        throw std::runtime_error(FormatSkillError(
+            "[BattleController] 스킬의 스탯 정보가 올바르지 않습니다. SkillId: ", record.Id()));
+    return *record.Behaviour;
+}
+
+// One record's pass of the attack cycle; true when the owner acted (winding up, or its target in range).
+bool BattleController::TickRecord(IBattleAttacker& owner, RuntimeEntitySkillData& record, float dt) {
+    SkillBase& behaviour = CheckedBehaviour(record);
+    const auto& stat = record.Stat();
+    record.Timer += dt;
+    if (record.WindupStarted) {
+        if (record.Timer >= std::min(owner.BaseWindupTime(), stat.Interval())) {
+            record.WindupStarted = false;
+            record.Timer = 0.0f;
+            if (behaviour.HasTarget(*this, owner)) behaviour.Fire(*this, owner);
+        }
+        return true;
+    }
+    if (!behaviour.HasTarget(*this, owner)) return false;
+    const IBattleTarget* target = Resolve(record.Target);
+    const float range = stat.Range();
+    if (!target || (target->Position() - owner.Position()).SqrLength() > range * range) return false;
+    if (record.Data() && record.Data()->IsBasic()) {
+        if (record.Timer >= std::max(0.0f, stat.Interval() - owner.BaseWindupTime())) {
+            record.WindupStarted = true;
+            record.Timer = 0.0f;
+            owner.NotifyAttack(record);
+        }
+    } else if (record.Timer >= stat.Interval()) {
+        record.Timer = 0.0f;
+        behaviour.Fire(*this, owner);
+    }
+    return true;
 }
 
 IBattleTarget* BattleController::ResolveTarget(Enums::ETargetingType type, IBattleAttacker& owner,

@@ -31,6 +31,7 @@ class IBattlePresenter;
 class IBattleTarget;
 class MinionEntity;
 class RuntimeEntitySkillData;
+class SkillBase;
 
 // The battle world of a battle scene: it binds to the active battle loop, owns every entity with
 // a circle body in a physics world and simulates the whole battle inside the loop's tick in a
@@ -147,6 +148,8 @@ private:
     void TickEnemies(float dt);
     void TickEnemy(EnemyEntity& e, float dt);
     void TickKnockback(EnemyEntity& e, float dt);
+    SkillBase& CheckedBehaviour(RuntimeEntitySkillData& record);
+    bool TickRecord(IBattleAttacker& owner, RuntimeEntitySkillData& record, float dt);
     void RemoveFinished();
     void PayKillReward(EnemyEntity& e);
     void DestroyEnemyBody(EnemyEntity& e);
