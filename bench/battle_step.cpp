@@ -165,7 +165,9 @@ void BM_RawPhysics(benchmark::State& state) {
     const std::size_t shots = ctx->Projectiles().Active().size();
     ctx.reset();
     std::vector<int> found;
+    found.reserve(attackers.size() + 8);
     std::vector<double> ms;
+    ms.reserve(1 << 20); // the harness's own lists must not count as the step's
     long long steps = 0;
     Engine::RayHit hit;
     const long long before = BenchSupport::Allocations();

@@ -93,7 +93,9 @@ void BM_ZoneStep(benchmark::State& state) {
     };
     for (int i = 0; i < 640; ++i) frame(i); // warm: pools and scratch sets fill
     std::vector<double> ms;
+    ms.reserve(1 << 20); // the harness's own list must not count as the step's
     long long steps = 0;
+    BenchSupport::TraceAllocations();
     const long long before = BenchSupport::Allocations();
     int i = 640;
     for (auto _ : state) {
@@ -104,13 +106,14 @@ void BM_ZoneStep(benchmark::State& state) {
         ++steps;
     }
     const long long allocations = BenchSupport::Allocations() - before;
+    BenchSupport::StopTracing();
     BenchSupport::ReportSteps(state, ms, allocations, steps);
     state.counters["zones"] = static_cast<double>(ctx->Zones().Zones().size());
     state.counters["beams"] = static_cast<double>(ctx->Zones().Beams().size());
     state.counters["projectiles"] = static_cast<double>(ctx->Projectiles().Active().size());
     ctx.reset();
 }
-BENCHMARK(BM_ZoneStep)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoneStep)->Arg(10)->Arg(100)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -123,6 +123,15 @@ TrackEntry* Skeleton::AddEmptyAnimation(int track, float mixDuration, float dela
     return result;
 }
 
+void Skeleton::Reserve(int entries, int queued) {
+    const auto count = static_cast<std::size_t>(std::max(0, entries));
+    _spare.reserve(count);
+    while (_spare.size() < count) _spare.push_back(std::make_unique<Playing>());
+    for (auto& track : _tracks) track.Queue.reserve(static_cast<std::size_t>(std::max(0, queued)));
+    // One completion and a few events a step.
+    _pending.reserve(std::max<std::size_t>(_pending.capacity(), 8));
+}
+
 void Skeleton::ClearTracks() {
     for (int i = 0; i < TrackCount; ++i) ClearTrack(i);
 }

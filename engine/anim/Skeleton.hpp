@@ -44,6 +44,10 @@ public:
     TrackEntry* AddAnimation(int track, std::string_view clip, bool loop, float delay);
     void SetEmptyAnimation(int track, float mixDuration);
     TrackEntry* AddEmptyAnimation(int track, float mixDuration, float delay);
+    // Makes `entries` track entries ahead and room for `queued` queued ones per track, so an owner
+    // that knows its most entries in use (a clip, the one it replaced, one queued) never allocates
+    // on its first plays.
+    void Reserve(int entries, int queued);
     void ClearTracks();
     void ClearTrack(int track);
 

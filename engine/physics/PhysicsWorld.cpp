@@ -52,6 +52,9 @@ BodyHandle PhysicsWorld::CreateCircle(Vec2 position, float radius, std::uint16_t
     } else {
         index = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
+        // A query reports each body at most once: room for all of them keeps queries from allocating.
+        if (_scratch.capacity() < _slots.size())
+            _scratch.reserve(std::max(_slots.size(), _scratch.capacity() * 2));
     }
     b2BodyDef def;
     def.type = b2_dynamicBody;

@@ -29,6 +29,7 @@
 #include "InGame/Battle/IBattlePresenter.hpp"
 #include "InGame/Battle/IEnemyMoveStrategy.hpp"
 #include "InGame/Battle/MinionEntity.hpp"
+#include "InGame/Battle/ScratchCapacity.hpp"
 #include "InGame/Battle/Skills/SkillBase.hpp"
 #include "InGame/Battle/StatModifier.hpp"
 #include "Models/RuntimeData/RuntimeEntitySkillData.hpp"
@@ -169,7 +170,7 @@ void BattleController::Frame(float dt, float unscaledDt) {
         _world.SetVelocity(_heroBody, {});
     }
     if (_loop) _loop->Tick(dt);
-    AdvanceBossFocus(unscaledDt);
+    _bossFocus.Advance(unscaledDt);
 }
 
 void BattleController::OnStageTick(float dt) {
@@ -214,7 +215,7 @@ void BattleController::TickEnemies(float dt) {
 
 void BattleController::TickEnemy(EnemyEntity& e, float dt) {
     if (auto it = _enemyBodies.find(&e); it != _enemyBodies.end()) _world.SetVelocity(it->second, {});
-    if (_bossIntroEnemy.IsSet() && Resolve(_bossIntroEnemy) == &e) return;
+    if (_bossFocus.IntroEnemy().IsSet() && Resolve(_bossFocus.IntroEnemy()) == &e) return;
     e.TickEffects(dt);
     const bool acted = e.CanAct() && TickAttacker(e, dt);
     if (HasKnockback(e))
@@ -262,7 +263,7 @@ std::uint16_t BattleController::OpposingMask(const IBattleAttacker* attacker) {
 }
 
 const EnemyEntity* BattleController::BossIntroEnemy() const {
-    const IBattleTarget* target = Resolve(_bossIntroEnemy);
+    const IBattleTarget* target = Resolve(_bossFocus.IntroEnemy());
     return target ? target->AsEnemy() : nullptr;
 }
 
@@ -272,43 +273,51 @@ bool BattleController::TickAttacker(IBattleAttacker& owner, float dt) {
     bool acted = false;
     for (std::size_t i = 0; i < owner.Skills().size(); ++i) {
         RuntimeEntitySkillData* record = owner.Skills()[i].get();
-        if (!record) continue;
-        if (!record->Behaviour) record->Behaviour = SkillSystem::GetSkillInstance(*record);
-        SkillBase* behaviour = record->Behaviour.get();
-        if (!behaviour)
-            throw std::runtime_error(
-                FormatSkillError("[BattleController] 구현되지 않은 스킬입니다. SkillId: ", record->Id()));
-        const auto& stat = record->Stat();
-        if (!stat.Interval || !stat.Range)
-            throw std::runtime_error(FormatSkillError(
-                "[BattleController] 스킬의 스탯 정보가 올바르지 않습니다. SkillId: ", record->Id()));
-        record->Timer += dt;
-        if (record->WindupStarted) {
-            acted = true;
-            if (record->Timer >= std::min(owner.BaseWindupTime(), stat.Interval())) {
-                record->WindupStarted = false;
-                record->Timer = 0.0f;
-                if (behaviour->HasTarget(*this, owner)) behaviour->Fire(*this, owner);
-            }
-            continue;
-        }
-        if (!behaviour->HasTarget(*this, owner)) continue;
-        const IBattleTarget* target = Resolve(record->Target);
-        const float range = stat.Range();
-        if (!target || (target->Position() - owner.Position()).SqrLength() > range * range) continue;
-        acted = true;
-        if (record->Data() && record->Data()->IsBasic()) {
-            if (record->Timer >= std::max(0.0f, stat.Interval() - owner.BaseWindupTime())) {
-                record->WindupStarted = true;
-                record->Timer = 0.0f;
-                owner.NotifyAttack(*record);
-            }
-        } else if (record->Timer >= stat.Interval()) {
-            record->Timer = 0.0f;
-            behaviour->Fire(*this, owner);
-        }
+        if (record && TickRecord(owner, *record, dt)) acted = true;
     }
     return acted;
+}
+
+SkillBase& BattleController::CheckedBehaviour(RuntimeEntitySkillData& record) {
+    if (!record.Behaviour) record.Behaviour = SkillSystem::GetSkillInstance(record);
+    if (!record.Behaviour)
+        throw std::runtime_error(
+            FormatSkillError("[BattleController] 구현되지 않은 스킬입니다. SkillId: ", record.Id()));
+    const auto& stat = record.Stat();
+    if (!stat.Interval || !stat.Range)
+        throw std::runtime_error(FormatSkillError(
+            "[BattleController] 스킬의 스탯 정보가 올바르지 않습니다. SkillId: ", record.Id()));
+    return *record.Behaviour;
+}
+
+// One record's pass of the attack cycle; true when the owner acted (winding up, or its target in range).
+bool BattleController::TickRecord(IBattleAttacker& owner, RuntimeEntitySkillData& record, float dt) {
+    SkillBase& behaviour = CheckedBehaviour(record);
+    const auto& stat = record.Stat();
+    record.Timer += dt;
+    if (record.WindupStarted) {
+        if (record.Timer >= std::min(owner.BaseWindupTime(), stat.Interval())) {
+            record.WindupStarted = false;
+            record.Timer = 0.0f;
+            if (behaviour.HasTarget(*this, owner)) behaviour.Fire(*this, owner);
+        }
+        return true;
+    }
+    if (!behaviour.HasTarget(*this, owner)) return false;
+    const IBattleTarget* target = Resolve(record.Target);
+    const float range = stat.Range();
+    if (!target || (target->Position() - owner.Position()).SqrLength() > range * range) return false;
+    if (record.Data() && record.Data()->IsBasic()) {
+        if (record.Timer >= std::max(0.0f, stat.Interval() - owner.BaseWindupTime())) {
+            record.WindupStarted = true;
+            record.Timer = 0.0f;
+            owner.NotifyAttack(record);
+        }
+    } else if (record.Timer >= stat.Interval()) {
+        record.Timer = 0.0f;
+        behaviour.Fire(*this, owner);
+    }
+    return true;
 }
 
 IBattleTarget* BattleController::ResolveTarget(Enums::ETargetingType type, IBattleAttacker& owner,
@@ -580,6 +589,8 @@ EnemyEntity& BattleController::AcquireEnemy(int id, Engine::Vec2 position) {
         _enemyStore.push_back(std::make_unique<EnemyEntity>());
         e = _enemyStore.back().get();
         e->Clock = [this] { return _gameClock; };
+        // Its push entry is made with it (inactive), so a first push in the fight allocates nothing.
+        _knockbacks.emplace(e, Knockback{});
     }
     e->Init(id, _loop->Multiplier(), position, _gameClock);
     return *e;
@@ -592,6 +603,7 @@ void BattleController::SpawnEnemy(int enemyId, Engine::Vec2 position) {
     const Engine::BodyHandle body = _world.CreateCircle(position, EnemyRadius(e), EnemyMask, e.InstanceId());
     _enemyBodies[&e] = body;
     _targetsById[e.InstanceId()] = &e;
+    ReserveQueries();
     e.PositionProvider = [this, body] { return _world.GetPosition(body); };
     AttachEnemyRig(e);
     if (_presenter) _presenter->EnemySpawned(e);
@@ -600,6 +612,15 @@ void BattleController::SpawnEnemy(int enemyId, Engine::Vec2 position) {
         PlayBossFocus(e, true);
     }
     _loop->NotifyEnemySpawned();
+}
+
+void BattleController::ReserveQueries() {
+    // A query finds at most every body of the field; the lists grow with the field, not in a step.
+    const std::size_t bodies = _enemies.size() + _units.size() + 1;
+    ReserveAtLeast(_overlapIds, bodies);
+    ReserveAtLeast(_candidates, bodies);
+    _projectiles->ReserveTargets(bodies);
+    _zoneSystem->ReserveTargets(bodies);
 }
 
 void BattleController::DestroyEnemyBody(EnemyEntity& e) {
@@ -682,36 +703,7 @@ void BattleController::ClearField() {
 // ---- boss focus ----------------------------------------------------------------------------
 
 void BattleController::PlayBossFocus(EnemyEntity& boss, bool playIntroAttacks) {
-    _focus = BossFocus{true, playIntroAttacks, HandleOf(&boss), 0.0f, 0};
-    if (playIntroAttacks) _bossIntroEnemy = _focus.Boss;
-    if (_presenter)
-        _presenter->FocusCamera(boss, _bossFocusZoom, _bossFocusZoomDuration, _bossFocusFollowLerp);
-}
-
-void BattleController::AdvanceBossFocus(float unscaledDt) {
-    if (!_focus.Active) return;
-    IBattleTarget* target = Resolve(_focus.Boss);
-    EnemyEntity* boss = target ? target->AsEnemy() : nullptr;
-    // The intro ends early when the boss dies or leaves; a death focus just runs its time.
-    if (_focus.Intro && (!boss || !boss->IsTargetable())) {
-        EndBossFocus();
-        return;
-    }
-    if (boss && _focus.Intro && _focus.Attacks <= 1 &&
-        _focus.Elapsed >=
-            _bossFocusZoomDuration + _bossIntroAttackInterval * static_cast<float>(_focus.Attacks)) {
-        if (BattleRig* rig = RigOf(boss)) rig->PlayAttack();
-        if (_presenter) _presenter->PlayIntroAttack(*boss);
-        ++_focus.Attacks;
-    }
-    _focus.Elapsed += unscaledDt;
-    if (_focus.Elapsed >= _bossFocusZoomDuration + _bossFocusHold) EndBossFocus();
-}
-
-void BattleController::EndBossFocus() {
-    if (_focus.Intro && _bossIntroEnemy == _focus.Boss) _bossIntroEnemy = {};
-    _focus.Active = false;
-    if (_presenter) _presenter->ReleaseCamera(_bossFocusRelease);
+    _bossFocus.Play(boss, playIntroAttacks);
 }
 
 } // namespace Brimhold

@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/Enums/EEffect.hpp"
 #include "Common/Enums/ETargetingType.hpp"
+#include "InGame/Battle/BattleBossFocus.hpp"
 #include "InGame/Battle/BattleScheduler.hpp"
 #include "InGame/Battle/EntityHandle.hpp"
 #include "InGame/Battle/ProjectileSystem.hpp"
@@ -30,6 +31,7 @@ class IBattlePresenter;
 class IBattleTarget;
 class MinionEntity;
 class RuntimeEntitySkillData;
+class SkillBase;
 
 // The battle world of a battle scene: it binds to the active battle loop, owns every entity with
 // a circle body in a physics world and simulates the whole battle inside the loop's tick in a
@@ -138,13 +140,6 @@ private:
         // Ended entries stay, inactive, so the next push of the same enemy allocates nothing.
         bool Active = false;
     };
-    struct BossFocus {
-        bool Active = false;
-        bool Intro = false;
-        EntityHandle Boss;
-        float Elapsed = 0.0f;
-        int Attacks = 0;
-    };
 
     void SubscribeLoop();
     void UnsubscribeLoop();
@@ -153,9 +148,12 @@ private:
     void TickEnemies(float dt);
     void TickEnemy(EnemyEntity& e, float dt);
     void TickKnockback(EnemyEntity& e, float dt);
+    SkillBase& CheckedBehaviour(RuntimeEntitySkillData& record);
+    bool TickRecord(IBattleAttacker& owner, RuntimeEntitySkillData& record, float dt);
     void RemoveFinished();
     void PayKillReward(EnemyEntity& e);
     void DestroyEnemyBody(EnemyEntity& e);
+    void ReserveQueries();
     void ReleaseEnemy(EnemyEntity& e);
     EnemyEntity& AcquireEnemy(int id, Engine::Vec2 position);
     void HandleHeroDied();
@@ -164,8 +162,6 @@ private:
     void ClearField();
     void AddHeroRangeTerm();
     void WithdrawHeroRangeTerm();
-    void AdvanceBossFocus(float unscaledDt);
-    void EndBossFocus();
     static float EnemyRadius(const EnemyEntity& e);
     static int UnitPlacement(int unlocked, int slot);
     int UnlockedUnitSlots() const;
@@ -209,8 +205,7 @@ private:
     std::unique_ptr<ProjectileSystem> _projectiles;
     std::unique_ptr<ZoneSystem> _zoneSystem;
     BattleScheduler _series;
-    BossFocus _focus;
-    EntityHandle _bossIntroEnemy;
+    BattleBossFocus _bossFocus{*this};
     EntityHandle _bossView;
     double _gameClock = 0.0;
     bool _inStep = false;

@@ -8,6 +8,9 @@ namespace Brimhold {
 BattleRig::BattleRig(std::shared_ptr<const Engine::RigData> rig, std::string attackClip)
     : _skeleton(std::make_unique<Engine::Skeleton>(std::move(rig))) {
     SetAttackClip(std::move(attackClip));
+    // An attack over a loop: the attack, the loop it replaced while it mixes out, the loop queued
+    // after it, and the new entry made before the old ones are let go.
+    _skeleton->Reserve(PlayingEntries, 1);
     _skeleton->SetAnimation(0, "idle", true);
     _skeleton->ApplyPose();
 }

@@ -39,6 +39,8 @@ public:
     void SetAttackClip(std::string clip);
 
 private:
+    static constexpr int PlayingEntries = 4;
+
     std::unique_ptr<Engine::Skeleton> _skeleton;
     std::string _attackClip;
     float _windup = 0.0f;

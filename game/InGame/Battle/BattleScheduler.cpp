@@ -2,6 +2,11 @@
 
 namespace Brimhold {
 
+BattleScheduler::BattleScheduler() {
+    _pending.reserve(ReservedEntries);
+    _due.reserve(ReservedEntries);
+}
+
 void BattleScheduler::After(float delay, BattleAction action) {
     _pending.push_back({delay, std::move(action)});
 }

@@ -9,6 +9,10 @@ namespace Brimhold {
 // exactly headless and in the window.
 class BattleScheduler {
 public:
+    // Room for the series a field runs at once (a few per skill and unit), kept from then on.
+    static constexpr std::size_t ReservedEntries = 32;
+
+    BattleScheduler();
     void After(float delay, BattleAction action);
     // Runs every action that has come due, in the order they were scheduled.
     void Tick(float dt);

@@ -1,9 +1,7 @@
 #include "InGame/Battle/DungeonSkillLoop.hpp"
 #include "Core/@System/ConfigSystem.hpp"
-#include "Core/@System/DungeonSystem.hpp"
 #include "Core/@System/ResourceSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
-#include "Core/GameScenes.hpp"
 #include "Core/Table/Data/Dungeon_SkillData.hpp"
 #include "Core/Table/Scripts/TableSystem.hpp"
 #include "Core/Table/Tables/Dungeon_SkillTable.hpp"
@@ -11,7 +9,6 @@
 #include "Models/StaticData/DungeonSkillConfig.hpp"
 #include "Models/StaticData/SpawnPointConfig.hpp"
 #include "audio/AudioClip.hpp"
-#include "scene/SceneManager.hpp"
 #include <stdexcept>
 #include <string>
 
@@ -34,7 +31,7 @@ void DungeonSkillLoop::Init(int id) {
     _alive = 0;
     _spawnTimer = 0.0f;
     _started = false;
-    _ended = false;
+    BeginRun();
 }
 
 const DungeonSkillConfig& DungeonSkillLoop::Config() const {
@@ -68,18 +65,18 @@ float DungeonSkillLoop::GetMultiplier(EStatType stat) const {
 }
 
 void DungeonSkillLoop::Tick(float dt) {
-    if (_ended) return;
+    if (IsEnded()) return;
     if (!_started) {
         _started = true;
         OnLoopStarted.Invoke();
     }
     OnTick.Invoke(dt);
     // The step may have ended the run (a leak, the hero's death): nothing more is asked for.
-    if (_ended) return;
+    if (IsEnded()) return;
     SpawnNext(dt);
     // Leaked enemies never count as kills, so a run whose enemies have all come and gone would
     // otherwise wait forever.
-    if (!_ended && _spawnedCount >= Data().EnemyCount() && _alive <= 0) EndDungeon(_life > 0);
+    if (!IsEnded() && _spawnedCount >= Data().EnemyCount() && _alive <= 0) EndDungeon(_life > 0);
 }
 
 void DungeonSkillLoop::SpawnNext(float dt) {
@@ -94,7 +91,7 @@ void DungeonSkillLoop::SpawnNext(float dt) {
 
 void DungeonSkillLoop::NotifyEnemyKilled(EnemyEntity& e) {
     if (_moveStrategy) _moveStrategy->Forget(e);
-    if (_ended) return;
+    if (IsEnded()) return;
     --_alive;
     ++_kills;
     OnKillsChanged.Invoke(_kills);
@@ -102,23 +99,12 @@ void DungeonSkillLoop::NotifyEnemyKilled(EnemyEntity& e) {
 }
 
 void DungeonSkillLoop::OnEnemyReachedEnd(EnemyEntity& e) {
-    if (_ended) return;
+    if (IsEnded()) return;
     e.Remove();
     --_alive;
     --_life;
     OnLifeChanged.Invoke(_life);
     if (_life <= 0) EndDungeon(false);
-}
-
-void DungeonSkillLoop::EndDungeon(bool success) {
-    if (_ended) return;
-    _ended = true;
-    OnLoopEnded.Invoke(success);
-    SystemRegistry::Get<DungeonSystem>().Exit(success);
-    // On a failure the dungeon HUD goes back once its banner has played.
-    if (success && Engine::SceneManager::HasCurrent() &&
-        Engine::SceneManager::Current().HasScene(GameScenes::InGame))
-        Engine::SceneManager::Current().LoadScene(GameScenes::InGame);
 }
 
 } // namespace Brimhold

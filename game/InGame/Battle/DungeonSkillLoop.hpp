@@ -1,5 +1,5 @@
 #pragma once
-#include "InGame/Battle/IBattleLoop.hpp"
+#include "InGame/Battle/DungeonLoopBase.hpp"
 #include "InGame/Battle/RhombusPathMoveStrategy.hpp"
 #include "InGame/Battle/StatModifier.hpp"
 #include "core/Event.hpp"
@@ -13,11 +13,10 @@ class Dungeon_SkillData;
 // The skill-stone dungeon: enemies appear one per spawn interval at the first corner of a path
 // and walk it; each that reaches the end costs a life. Cleared at the row's kill count, or when
 // every enemy has come and gone with lives left; failed at no lives, the hero's death or leaving.
-class DungeonSkillLoop : public IBattleLoop {
+class DungeonSkillLoop : public DungeonLoopBase {
 public:
     // Prepares a run of the level row id; a missing row or config throws.
     void Init(int id);
-    void Abort() { EndDungeon(false); }
 
     IEnemyMoveStrategy& MoveStrategy() override;
     const SpawnPointConfig* SpawnPoints() const override { return _spawnPoints.get(); }
@@ -26,12 +25,10 @@ public:
     void Tick(float dt) override;
     void NotifyEnemySpawned() override { ++_alive; }
     void NotifyEnemyKilled(EnemyEntity& e) override;
-    void NotifyHeroDied() override { EndDungeon(false); }
 
     int Life() const { return _life; }
     int Kills() const { return _kills; }
     int SpawnedCount() const { return _spawnedCount; }
-    bool IsEnded() const { return _ended; }
 
     Engine::Event<int> OnLifeChanged;
     Engine::Event<int> OnKillsChanged;
@@ -39,7 +36,6 @@ public:
 private:
     void SpawnNext(float dt);
     void OnEnemyReachedEnd(EnemyEntity& e);
-    void EndDungeon(bool success);
     float GetMultiplier(Enums::EStatType stat) const;
     const DungeonSkillConfig& Config() const;
     const Dungeon_SkillData& Data() const;
@@ -55,7 +51,6 @@ private:
     int _alive = 0;
     float _spawnTimer = 0.0f;
     bool _started = false;
-    bool _ended = false;
 };
 
 } // namespace Brimhold

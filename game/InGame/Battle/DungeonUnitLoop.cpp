@@ -1,16 +1,13 @@
 #include "InGame/Battle/DungeonUnitLoop.hpp"
 #include "Core/@System/ConfigSystem.hpp"
-#include "Core/@System/DungeonSystem.hpp"
 #include "Core/@System/ResourceSystem.hpp"
 #include "Core/@System/SystemRegistry.hpp"
-#include "Core/GameScenes.hpp"
 #include "Core/Table/Data/Dungeon_UnitData.hpp"
 #include "Core/Table/Scripts/TableSystem.hpp"
 #include "Core/Table/Tables/Dungeon_UnitTable.hpp"
 #include "Models/StaticData/DungeonUnitConfig.hpp"
 #include "Models/StaticData/SpawnPointConfig.hpp"
 #include "audio/AudioClip.hpp"
-#include "scene/SceneManager.hpp"
 #include <stdexcept>
 #include <string>
 
@@ -26,7 +23,7 @@ void DungeonUnitLoop::Init(int id) {
     if (!_data) throw std::runtime_error("[DungeonUnitLoop] no unit dungeon row " + std::to_string(id));
     _spawnPoints = SystemRegistry::Get<ConfigSystem>().Get<SpawnPointConfig>("DungeonUnit");
     _started = false;
-    _ended = false;
+    BeginRun();
     _multiplier = std::make_shared<StatModifier>([this](EStatType stat) { return GetMultiplier(stat); });
 }
 
@@ -46,7 +43,7 @@ float DungeonUnitLoop::GetMultiplier(EStatType stat) const {
 }
 
 void DungeonUnitLoop::Tick(float dt) {
-    if (_ended) return;
+    if (IsEnded()) return;
     if (!_started) {
         _started = true;
         OnLoopStarted.Invoke();
@@ -55,17 +52,6 @@ void DungeonUnitLoop::Tick(float dt) {
                                      _spawnPoints ? _spawnPoints->EnemySpawnPoint() : Engine::Vec2{});
     }
     OnTick.Invoke(dt);
-}
-
-void DungeonUnitLoop::EndDungeon(bool success) {
-    if (_ended) return;
-    _ended = true;
-    OnLoopEnded.Invoke(success);
-    SystemRegistry::Get<DungeonSystem>().Exit(success);
-    // On a failure the dungeon HUD goes back once its banner has played.
-    if (success && Engine::SceneManager::HasCurrent() &&
-        Engine::SceneManager::Current().HasScene(GameScenes::InGame))
-        Engine::SceneManager::Current().LoadScene(GameScenes::InGame);
 }
 
 } // namespace Brimhold

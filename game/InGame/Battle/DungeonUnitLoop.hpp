@@ -1,5 +1,5 @@
 #pragma once
-#include "InGame/Battle/IBattleLoop.hpp"
+#include "InGame/Battle/DungeonLoopBase.hpp"
 #include "InGame/Battle/StatModifier.hpp"
 #include "InGame/Battle/StraightMoveStrategy.hpp"
 #include <memory>
@@ -11,11 +11,10 @@ class Dungeon_UnitData;
 
 // The unit-stone dungeon: one strong enemy walks at the hero; its death clears the run, the
 // hero's death or leaving fails it.
-class DungeonUnitLoop : public IBattleLoop {
+class DungeonUnitLoop : public DungeonLoopBase {
 public:
     // Prepares a run of the level row id; a missing row or config throws.
     void Init(int id);
-    void Abort() { EndDungeon(false); }
 
     IEnemyMoveStrategy& MoveStrategy() override { return _moveStrategy; }
     const SpawnPointConfig* SpawnPoints() const override { return _spawnPoints.get(); }
@@ -24,12 +23,8 @@ public:
     void Tick(float dt) override;
     void NotifyEnemySpawned() override {}
     void NotifyEnemyKilled(EnemyEntity&) override { EndDungeon(true); }
-    void NotifyHeroDied() override { EndDungeon(false); }
-
-    bool IsEnded() const { return _ended; }
 
 private:
-    void EndDungeon(bool success);
     float GetMultiplier(Enums::EStatType stat) const;
 
     std::shared_ptr<const DungeonUnitConfig> _config;
@@ -38,7 +33,6 @@ private:
     std::shared_ptr<const SpawnPointConfig> _spawnPoints;
     std::shared_ptr<StatModifier> _multiplier = std::make_shared<StatModifier>();
     bool _started = false;
-    bool _ended = false;
 };
 
 } // namespace Brimhold

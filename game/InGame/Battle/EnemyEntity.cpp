@@ -36,8 +36,7 @@ void EnemyEntity::ResetForPool() {
     IsPooled = true;
     _pendingDamage = 0.0f;
     _skills.clear();
-    for (auto& effect : _effects) EffectFactory::Keep(_spareEffects, std::move(effect));
-    _effects.clear();
+    _effects.DropAll();
 }
 
 Engine::Vec2 EnemyEntity::Position() const {
@@ -54,13 +53,11 @@ float EnemyEntity::Age() const { return Clock ? static_cast<float>(Clock() - _sp
 
 float EnemyEntity::MoveSpeed() const { return _data->Modifier()->GetStat(EStatType::MoveSpeed); }
 
-bool EnemyEntity::CanAct() const {
-    return std::none_of(_effects.begin(), _effects.end(), [](const auto& e) { return e->BlocksAction(); });
-}
+bool EnemyEntity::CanAct() const { return !_effects.BlocksAction(); }
 
 void EnemyEntity::Apply(HitContext hit) {
     if (_hp <= 0.0f) return;
-    for (const auto& effect : _effects) hit.Damage *= effect->DamageTakenMultiplier();
+    hit.Damage = _effects.ScaleDamageTaken(hit.Damage);
     _hp -= std::min(hit.Damage, _hp);
     OnHit.Invoke(hit);
     OnHpChanged.Invoke(_hp);
@@ -70,41 +67,15 @@ void EnemyEntity::Apply(HitContext hit) {
 void EnemyEntity::AddPendingDamage(float amount) { _pendingDamage = std::max(0.0f, _pendingDamage + amount); }
 
 void EnemyEntity::AddEffect(std::unique_ptr<EffectBase> effect) {
-    if (!effect) return;
-    for (const auto& present : _effects) {
-        if (present->Type() == effect->Type()) {
-            present->Refresh(*effect);
-            return;
-        }
-    }
-    if (_effects.capacity() < _spareEffects.size()) _effects.reserve(_spareEffects.size());
-    _effects.push_back(std::move(effect));
-    _effects.back()->OnApply(*this);
-    OnEffectsChanged.Invoke(_effects);
+    if (_effects.Add(std::move(effect), *this)) OnEffectsChanged.Invoke(_effects.Effects());
 }
 
 void EnemyEntity::ApplyEffect(Enums::EEffect type) {
-    for (const auto& present : _effects) {
-        if (present->Type() == type) {
-            present->Refresh(*EffectFactory::FullDuration(type));
-            return;
-        }
-    }
-    AddEffect(EffectFactory::Take(_spareEffects, type));
+    if (_effects.Apply(type, *this)) OnEffectsChanged.Invoke(_effects.Effects());
 }
 
 void EnemyEntity::TickEffects(float dt) {
-    bool removed = false;
-    for (std::size_t i = _effects.size(); i-- > 0;) {
-        _effects[i]->Tick(*this, dt);
-        if (_effects[i]->IsExpired()) {
-            _effects[i]->OnExpire(*this);
-            EffectFactory::Keep(_spareEffects, std::move(_effects[i]));
-            _effects.erase(_effects.begin() + static_cast<std::ptrdiff_t>(i));
-            removed = true;
-        }
-    }
-    if (removed) OnEffectsChanged.Invoke(_effects);
+    if (_effects.Tick(*this, dt)) OnEffectsChanged.Invoke(_effects.Effects());
 }
 
 void EnemyEntity::NotifyMove(int facing) {

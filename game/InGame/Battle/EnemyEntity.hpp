@@ -1,6 +1,7 @@
 #pragma once
 #include "InGame/Battle/IBattleAttacker.hpp"
 #include "InGame/Battle/IBattleTarget.hpp"
+#include "InGame/Battle/StatusEffects.hpp"
 #include "Models/RuntimeData/RuntimeEnmeyData.hpp"
 #include <functional>
 #include <memory>
@@ -44,7 +45,7 @@ public:
     float BaseWindupTime() const override { return BaseWindupTimeProvider ? BaseWindupTimeProvider() : 0.0f; }
     bool IsEnemySide() const override { return true; }
     EnemyEntity* AsEnemy() override { return this; }
-    const std::vector<std::unique_ptr<EffectBase>>& Effects() const { return _effects; }
+    const std::vector<std::unique_ptr<EffectBase>>& Effects() const { return _effects.Effects(); }
     int Facing() const { return _facing; }
 
     void Apply(HitContext hit) override;
@@ -80,8 +81,7 @@ private:
     float _pendingDamage = 0.0f;
     int _facing = -1;
     SkillList _skills;
-    std::vector<std::unique_ptr<EffectBase>> _effects;
-    EffectFactory::Spares _spareEffects;
+    StatusEffects _effects;
 };
 
 } // namespace Brimhold

@@ -40,11 +40,7 @@ void HeroEntity::Dispose() {
     ExpireEffects();
 }
 
-void HeroEntity::ExpireEffects() {
-    for (std::size_t i = _effects.size(); i-- > 0;) _effects[i]->OnExpire(*this);
-    for (auto& effect : _effects) EffectFactory::Keep(_spareEffects, std::move(effect));
-    _effects.clear();
-}
+void HeroEntity::ExpireEffects() { _effects.ExpireAll(*this); }
 
 Engine::Vec2 HeroEntity::Position() const { return PositionProvider ? PositionProvider() : _initialPosition; }
 
@@ -64,7 +60,7 @@ void HeroEntity::Apply(HitContext hit) {
         hit.IsDodged = true;
     } else {
         hit.Damage = 100.0f / (Modifier().GetStat(EStatType::Armor) + 100.0f) * hit.Damage;
-        for (const auto& effect : _effects) hit.Damage *= effect->DamageTakenMultiplier();
+        hit.Damage = _effects.ScaleDamageTaken(hit.Damage);
         _hp -= std::min(hit.Damage, _hp);
         OnHpChanged.Invoke(_hp);
     }
@@ -74,39 +70,11 @@ void HeroEntity::Apply(HitContext hit) {
 
 void HeroEntity::AddPendingDamage(float amount) { _pendingDamage = std::max(0.0f, _pendingDamage + amount); }
 
-void HeroEntity::AddEffect(std::unique_ptr<EffectBase> effect) {
-    if (!effect) return;
-    for (const auto& present : _effects) {
-        if (present->Type() == effect->Type()) {
-            present->Refresh(*effect);
-            return;
-        }
-    }
-    if (_effects.capacity() < _spareEffects.size()) _effects.reserve(_spareEffects.size());
-    _effects.push_back(std::move(effect));
-    _effects.back()->OnApply(*this);
-}
+void HeroEntity::AddEffect(std::unique_ptr<EffectBase> effect) { _effects.Add(std::move(effect), *this); }
 
-void HeroEntity::ApplyEffect(Enums::EEffect type) {
-    for (const auto& present : _effects) {
-        if (present->Type() == type) {
-            present->Refresh(*EffectFactory::FullDuration(type));
-            return;
-        }
-    }
-    AddEffect(EffectFactory::Take(_spareEffects, type));
-}
+void HeroEntity::ApplyEffect(Enums::EEffect type) { _effects.Apply(type, *this); }
 
-void HeroEntity::TickEffects(float dt) {
-    for (std::size_t i = _effects.size(); i-- > 0;) {
-        _effects[i]->Tick(*this, dt);
-        if (_effects[i]->IsExpired()) {
-            _effects[i]->OnExpire(*this);
-            EffectFactory::Keep(_spareEffects, std::move(_effects[i]));
-            _effects.erase(_effects.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-}
+void HeroEntity::TickEffects(float dt) { _effects.Tick(*this, dt); }
 
 void HeroEntity::Revive() {
     _hp = MaxHp();

@@ -1,6 +1,7 @@
 #pragma once
 #include "InGame/Battle/IBattleAttacker.hpp"
 #include "InGame/Battle/IBattleTarget.hpp"
+#include "InGame/Battle/StatusEffects.hpp"
 #include "core/Event.hpp"
 #include <functional>
 #include <memory>
@@ -42,7 +43,7 @@ public:
     StatModifier& Modifier() const override;
     const SkillList& Skills() const override { return _skills; }
     float BaseWindupTime() const override { return BaseWindupTimeProvider ? BaseWindupTimeProvider() : 0.0f; }
-    const std::vector<std::unique_ptr<EffectBase>>& Effects() const { return _effects; }
+    const std::vector<std::unique_ptr<EffectBase>>& Effects() const { return _effects.Effects(); }
 
     void Apply(HitContext hit) override;
     void AddPendingDamage(float amount) override;
@@ -76,8 +77,7 @@ private:
     float _hp = 0.0f;
     float _pendingDamage = 0.0f;
     SkillList _skills;
-    std::vector<std::unique_ptr<EffectBase>> _effects;
-    EffectFactory::Spares _spareEffects;
+    StatusEffects _effects;
     std::vector<std::function<void()>> _unsubscribe;
 };
 

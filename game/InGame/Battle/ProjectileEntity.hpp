@@ -1,5 +1,6 @@
 #pragma once
 #include "Common/Enums/EEffect.hpp"
+#include "InGame/Battle/BattleCallback.hpp"
 #include "InGame/Battle/EntityHandle.hpp"
 #include "core/Event.hpp"
 #include "core/Vec2.hpp"
@@ -12,6 +13,9 @@ class IBattleAttacker;
 class IBattleTarget;
 class ProjectileData;
 
+// What a shot runs where it ends (a split, a blast); kept in place, so a launch allocates nothing.
+using ProjectileEndAction = BattleCallback<void(Engine::Vec2)>;
+
 // Everything a launch sets besides the shooter, the target and the rolled damage.
 struct ProjectileLaunch {
     float Radius = 0.0f;
@@ -21,7 +25,7 @@ struct ProjectileLaunch {
     bool IsInstantKill = false;
     bool Homing = false;
     const std::vector<Enums::EEffect>* OnHitEffect = nullptr;
-    std::function<void(Engine::Vec2)> OnTerminate;
+    ProjectileEndAction OnTerminate;
     float TurnSpeed = 0.0f; // degrees per second; 0 or less turns at once
     bool HasLaunchDirection = false;
     Engine::Vec2 LaunchDirection;
@@ -93,7 +97,7 @@ public:
     float Speed() const;
 
     Engine::Event<> OnRetired;
-    std::function<void(Engine::Vec2)> OnTerminate;
+    ProjectileEndAction OnTerminate;
     // Set by the battle world: moves pending damage between targets when the target changes.
     std::function<void(EntityHandle, float)> PendingDamageMover;
 

@@ -12,6 +12,8 @@
 #include "InGame/Battle/IBattleAttacker.hpp"
 #include "InGame/Battle/IBattlePresenter.hpp"
 #include "InGame/Battle/IBattleTarget.hpp"
+#include "InGame/Battle/ScratchCapacity.hpp"
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -38,8 +40,24 @@ ProjectileEntity& ProjectileSystem::Acquire() {
         _pool.pop_back();
         return *p;
     }
-    _store.push_back(std::make_unique<ProjectileEntity>());
-    return *_store.back();
+    Grow(_store.size() + 1);
+    ProjectileEntity* p = _pool.back();
+    _pool.pop_back();
+    return *p;
+}
+
+void ProjectileSystem::Grow(std::size_t count) {
+    // At least doubles (by a batch or more), so a crowd that keeps more shots in flight reaches its
+    // size in a few steps instead of allocating a shot at a time.
+    if (_store.size() >= count) return;
+    const std::size_t grown = std::max({count, _store.size() * 2, _store.size() + GrowthBatch});
+    _store.reserve(grown);
+    _pool.reserve(grown);
+    _projectiles.reserve(grown);
+    while (_store.size() < grown) {
+        _store.push_back(std::make_unique<ProjectileEntity>());
+        _pool.push_back(_store.back().get());
+    }
 }
 
 ProjectileEntity* ProjectileSystem::SpawnProjectile(IBattleAttacker& owner, IBattleTarget& target,
@@ -230,6 +248,14 @@ void ProjectileSystem::Retire(ProjectileEntity& p) {
     p.Retire();
     p.ResetForPool();
     _pool.push_back(&p);
+}
+
+void ProjectileSystem::ReserveTargets(std::size_t bodies) {
+    ReserveAtLeast(_found, bodies);
+    ReserveAtLeast(_chainCandidates, bodies);
+    // A shot in flight for every body of the field: enemies fire about one shot each per attack,
+    // and it lands before their next one.
+    Grow(bodies + GrowthBatch);
 }
 
 void ProjectileSystem::RetireAll() {

@@ -31,6 +31,9 @@ public:
 
     // Step 6 of the battle step.
     void Tick(float dt);
+    // The query lists can hold every body of the field and the pool a shot per body (the world calls
+    // it as bodies are added).
+    void ReserveTargets(std::size_t bodies);
     // A failed run: every projectile retires without ending (no hit effect, no callback).
     void RetireAll();
     const std::vector<ProjectileEntity*>& Active() const { return _projectiles; }
@@ -39,8 +42,10 @@ public:
 private:
     // Outcome of one projectile's step.
     enum class Outcome { Flying, Hit, Expired };
+    static constexpr std::size_t GrowthBatch = 32;
 
     ProjectileEntity& Acquire();
+    void Grow(std::size_t count);
     void Register(ProjectileEntity& p, std::string_view viewTemplate, std::string_view suffix);
     Outcome Advance(ProjectileEntity& p, float dt);
     Outcome AdvanceHoming(ProjectileEntity& p, Engine::Vec2 old, float dt);

@@ -8,6 +8,7 @@
 #include "InGame/Battle/IBattlePresenter.hpp"
 #include "InGame/Battle/IBattleTarget.hpp"
 #include "InGame/Battle/MinionEntity.hpp"
+#include "InGame/Battle/ScratchCapacity.hpp"
 #include "InGame/Battle/Skills/SkillBase.hpp"
 #include "Models/RuntimeData/RuntimeEntitySkillData.hpp"
 #include <algorithm>
@@ -20,6 +21,22 @@ namespace Brimhold {
 namespace {
 constexpr float DegToRad = std::numbers::pi_v<float> / 180.0f;
 Engine::Vec2 Direction(float deg) { return {std::cos(deg * DegToRad), std::sin(deg * DegToRad)}; }
+
+// One axis of a beam's wall reflection: back onto the wall, heading mirrored. True when it crossed.
+bool Reflect(float& position, float& heading, float low, float high) {
+    bool crossed = false;
+    if (position < low) {
+        position = low;
+        heading = -heading;
+        crossed = true;
+    }
+    if (position > high) {
+        position = high;
+        heading = -heading;
+        crossed = true;
+    }
+    return crossed;
+}
 } // namespace
 
 // ---- pooling ----------------------------------------------------------------------------------
@@ -31,7 +48,8 @@ ZoneSystem::SkillZone& ZoneSystem::AcquireZone() {
     }
     SkillZone& z = *_zonePool.back();
     _zonePool.pop_back();
-    ForgetCooldowns(z.HitCooldown);
+    z.HitCooldown.Clear(); // a new life forgets the last one's strikes, keeping the storage
+    z.HitCooldown.Reserve(_bodies);
     return z;
 }
 
@@ -47,6 +65,7 @@ ZoneSystem::Beam& ZoneSystem::AcquireBeam() {
     b = Beam{};
     b.HitIds = std::move(ids);
     b.HitIds.clear();
+    ReserveAtLeast(b.HitIds, _bodies);
     return b;
 }
 
@@ -202,8 +221,7 @@ void ZoneSystem::SpawnDrain(IBattleAttacker& owner, RuntimeEntitySkillData& skil
 void ZoneSystem::ApplyRadialDamage(IBattleAttacker& owner, Engine::Vec2 center, float radius, float damage,
                                    float knockback, bool canCritical,
                                    const std::vector<Enums::EEffect>* onHitEffect, bool isDot,
-                                   std::unordered_map<int, float>* hitCooldown, float now,
-                                   float cooldownDuration) {
+                                   HitCooldowns* hitCooldown, float now, float cooldownDuration) {
     HitContext hit;
     hit.IsCritical = _ctx.RollCritical(owner, canCritical, damage);
     hit.Damage = damage;
@@ -214,11 +232,7 @@ void ZoneSystem::ApplyRadialDamage(IBattleAttacker& owner, Engine::Vec2 center, 
         if (id == owner.InstanceId()) continue;
         IBattleTarget* target = _ctx.FindTarget(id);
         if (!target || !target->IsTargetable()) continue;
-        if (hitCooldown) {
-            const auto it = hitCooldown->find(id);
-            if (it != hitCooldown->end() && now < it->second) continue;
-            (*hitCooldown)[id] = now + cooldownDuration;
-        }
+        if (hitCooldown && !hitCooldown->TryStrike(id, now, cooldownDuration)) continue;
         target->Apply(hit);
         _ctx.ApplyKnockback(*target, knockback);
         BattleController::ApplyEffects(*target, onHitEffect);
@@ -258,28 +272,9 @@ int ZoneSystem::ApplyBeamDamage(IBattleAttacker& owner, Engine::Vec2 origin, Eng
         p = p + d * t;
         remaining -= t;
         if (r <= 0) continue;
-        bool reflected = false;
-        if (p.x < BeamBoundMinX) {
-            p.x = BeamBoundMinX;
-            d.x = -d.x;
-            reflected = true;
-        }
-        if (p.x > BeamBoundMaxX) {
-            p.x = BeamBoundMaxX;
-            d.x = -d.x;
-            reflected = true;
-        }
-        if (p.y < BeamBoundMinY) {
-            p.y = BeamBoundMinY;
-            d.y = -d.y;
-            reflected = true;
-        }
-        if (p.y > BeamBoundMaxY) {
-            p.y = BeamBoundMaxY;
-            d.y = -d.y;
-            reflected = true;
-        }
-        if (reflected) --r;
+        const bool acrossX = Reflect(p.x, d.x, BeamBoundMinX, BeamBoundMaxX);
+        const bool acrossY = Reflect(p.y, d.y, BeamBoundMinY, BeamBoundMaxY);
+        if (acrossX || acrossY) --r;
     }
     return circles;
 }
@@ -296,15 +291,14 @@ bool ZoneSystem::TryGetEnemyCentroid(Engine::Vec2& centroid) const {
     return count > 0;
 }
 
-// A reused zone keeps its cooldown entries, each already run out (as good as absent), so striking
-// the same enemies again allocates nothing; a map grown past a wave's worth is dropped instead.
-void ZoneSystem::ForgetCooldowns(std::unordered_map<int, float>& cooldowns) {
-    constexpr std::size_t KeptEntries = 512;
-    if (cooldowns.size() > KeptEntries) {
-        cooldowns.clear();
-        return;
-    }
-    for (auto& entry : cooldowns) entry.second = -std::numeric_limits<float>::infinity();
+void ZoneSystem::ReserveTargets(std::size_t bodies) {
+    _bodies = bodies;
+    ReserveAtLeast(_found, bodies);
+    ReserveAtLeast(_beamHits, bodies);
+    // A hit-once beam adds each body of the field at most once beyond the ids it holds.
+    // Likewise a zone's cooldowns: each body of the field at most once beyond those it holds.
+    for (Beam* b : _beams) ReserveAtLeast(b->HitIds, b->HitIds.size() + bodies);
+    for (SkillZone* z : _zones) z->HitCooldown.Reserve(z->HitCooldown.Size() + bodies);
 }
 
 // ---- zone step --------------------------------------------------------------------------------

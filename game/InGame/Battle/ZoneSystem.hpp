@@ -1,10 +1,10 @@
 #pragma once
 #include "Common/Enums/EEffect.hpp"
 #include "InGame/Battle/EntityHandle.hpp"
+#include "InGame/Battle/HitCooldowns.hpp"
 #include "core/Vec2.hpp"
 #include <memory>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace Brimhold {
@@ -54,7 +54,7 @@ public:
         ZoneMotion Motion;
         int View = 0;
         bool Periodic = false;
-        std::unordered_map<int, float> HitCooldown;
+        HitCooldowns HitCooldown;
     };
 
     struct Beam {
@@ -97,8 +97,8 @@ public:
     // per cooldownDuration of `now`.
     void ApplyRadialDamage(IBattleAttacker& owner, Engine::Vec2 center, float radius, float damage,
                            float knockback, bool canCritical, const std::vector<Enums::EEffect>* onHitEffect,
-                           bool isDot, std::unordered_map<int, float>* hitCooldown = nullptr,
-                           float now = 0.0f, float cooldownDuration = 0.0f);
+                           bool isDot, HitCooldowns* hitCooldown = nullptr, float now = 0.0f,
+                           float cooldownDuration = 0.0f);
     // Sweeps the band with overlapping circles; returns how many circles it queried.
     int ApplyBeamDamage(IBattleAttacker& owner, Engine::Vec2 origin, Engine::Vec2 direction, float length,
                         float thickness, float damage, float knockback, int reflections, bool canCritical,
@@ -108,6 +108,8 @@ public:
     // Steps 3 and 4 of the battle step.
     void TickZones(float dt);
     void TickBeams(float dt);
+    // The query lists can hold every body of the field (the world calls it as bodies are added).
+    void ReserveTargets(std::size_t bodies);
     // The world ends or a run fails: every record leaves without a further hit.
     void Clear();
 
@@ -130,7 +132,6 @@ private:
     Engine::Vec2 OwnerMuzzle(Beam& b) const;
     int NewView();
     void ReleaseView(int& view);
-    static void ForgetCooldowns(std::unordered_map<int, float>& cooldowns);
     static std::shared_ptr<RuntimeEntitySkillData> OwningRecord(IBattleAttacker& owner,
                                                                 RuntimeEntitySkillData& record);
 
@@ -143,6 +144,7 @@ private:
     std::vector<Beam*> _beamPool;
     std::vector<int> _beamHits;
     std::vector<int> _found;
+    std::size_t _bodies = 0; // bodies on the field, as the world last reported
     int _nextView = 1;
 };
 

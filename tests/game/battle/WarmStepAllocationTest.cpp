@@ -1,9 +1,19 @@
 #include "Common/Utils/RandomUtil.hpp"
+#include "Core/Table/Data/ProjectileData.hpp"
+#include "InGame/Battle/BattleRig.hpp"
 #include "InGame/Battle/Effects/EffectBase.hpp"
+#include "InGame/Battle/SkillFactory.hpp"
+#include "InGame/Battle/Skills/SkillBase.hpp"
+#include "Models/RuntimeData/RuntimeEntitySkillData.hpp"
+#include "anim/RigData.hpp"
+#include "anim/Skeleton.hpp"
 #include "game/battle/BattleFixture.hpp"
 #include "support/AllocationCounter.hpp"
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 using namespace Brimhold;
@@ -67,6 +77,136 @@ TEST(WarmStepAllocation, AWarmFightWithEffectsAndPushesAllocatesNothing) {
     EXPECT_EQ(counter.Count(), 0u);
     // The measured spell really applied effects (and they ended again before it was over).
     EXPECT_GT(withEffects, 0);
+}
+
+// The hero's slotted kinds of attack recast once a second (a unit's split shot and drones, thrown
+// series, a spinning top, durian drops, a sauce and a pierce laser, a refract drain) over a near
+// crowd, while a second group walks in from far away and meets them all only after the warm-up:
+// its first pushes, effects, zone cooldowns and queries of a bigger crowd come in the measured part.
+struct SkillFight {
+    static constexpr std::array<int, 9> Ids{333, 327, 206, 202, 213, 203, 204, 312, 339};
+    static constexpr int Late = 6;
+    static constexpr int SplitShot = 602;
+    const std::vector<EEffect> Effects{EEffect::Weak, EEffect::Poison};
+    Battle B;
+    std::vector<std::shared_ptr<RuntimeEntitySkillData>> Records;
+    std::vector<EnemyEntity*> Arrivals;
+    std::array<int, Ids.size()> Fired{};
+    std::array<int, Late> ArrivalHits{};
+    std::array<bool, Late> ArrivalPushed{}, ArrivalAffected{};
+    int MostSplitShots = 0;
+    int StepIndex = 0;
+
+    SkillFight() {
+        B.Loop.Factors = StatModifier{[](EStatType s) {
+            if (s == EStatType::Health) return 1e9f;
+            if (s == EStatType::AttackDamage || s == EStatType::KnockbackRegistance) return 0.0f;
+            return 1.0f;
+        }};
+        RandomUtil::SetSeed(11);
+        for (int i = 0; i < 6; ++i) {
+            const float a = 6.2831855f * static_cast<float>(i) / 6.0f;
+            B.Spawn(Normal, {std::cos(a) * 3.0f, std::sin(a) * 3.0f});
+        }
+        // Far below, out of every reach until they have walked most of the way in.
+        for (int i = 0; i < Late; ++i) {
+            Arrivals.push_back(&B.Spawn(Normal, {-1.25f + 0.5f * static_cast<float>(i), -40.0f}));
+            Arrivals.back()->OnHit.Subscribe([this, i](const HitContext&) { ++ArrivalHits[i]; });
+        }
+        for (int id : Ids) {
+            Records.push_back(
+                RuntimeEntitySkillData::Create(id, {[] { return 1.0f; }, nullptr, [] { return 9.0f; }}));
+            Records.back()->Behaviour = SkillFactory::Create(*Records.back());
+        }
+    }
+    void Step() {
+        if (StepIndex % 64 == 0) Cast();
+        // A blast with effects and a push every half second within reach of the hero.
+        if (StepIndex % 32 == 0)
+            B.Ctx->ApplyRadialDamage(B.Hero(), {0, 0}, 5.0f, 1.0f, 0.1f, true, &Effects, false);
+        B.Step(Dt);
+        int split = 0;
+        for (const ProjectileEntity* p : B.Ctx->Projectiles().Active())
+            split += p->Data && p->Data->Id() == SplitShot ? 1 : 0;
+        MostSplitShots = std::max(MostSplitShots, split);
+        for (int i = 0; i < Late; ++i) {
+            ArrivalPushed[i] = ArrivalPushed[i] || B.Ctx->HasKnockback(*Arrivals[i]);
+            ArrivalAffected[i] = ArrivalAffected[i] || !Arrivals[i]->Effects().empty();
+        }
+        ++StepIndex;
+    }
+    void Cast() {
+        for (std::size_t k = 0; k < Records.size(); ++k) {
+            SkillBase& skill = *Records[k]->Behaviour;
+            if (!skill.HasTarget(*B.Ctx, B.Hero())) continue;
+            skill.Fire(*B.Ctx, B.Hero());
+            ++Fired[k];
+        }
+    }
+    float NearestArrival() const {
+        float nearest = 1e9f;
+        for (const EnemyEntity* e : Arrivals) nearest = std::min(nearest, e->Position().Length());
+        return nearest;
+    }
+};
+
+TEST(WarmStepAllocation, AWarmFightOfEverySkillKindAllocatesNothingAsANewGroupArrives) {
+    SkillFight fight;
+    // 24 s: every skill has been cast more than twenty times; the far group is still out of reach.
+    for (int i = 0; i < 1536; ++i) fight.Step();
+    ASSERT_GT(fight.NearestArrival(), 12.0f);
+    for (int i = 0; i < SkillFight::Late; ++i) {
+        ASSERT_EQ(fight.ArrivalHits[i], 0);
+        ASSERT_FALSE(fight.ArrivalPushed[i] || fight.ArrivalAffected[i]);
+    }
+    fight.Fired.fill(0);
+    fight.MostSplitShots = 0;
+    TestSupport::AllocationCounter counter;
+    for (int i = 0; i < 1280; ++i) fight.Step();
+    EXPECT_EQ(counter.Count(), 0u);
+    // The measured part really cast every kind and split shots flew; the group arrived and was struck,
+    // pushed and given effects for the first time.
+    for (std::size_t k = 0; k < fight.Fired.size(); ++k) EXPECT_GT(fight.Fired[k], 0) << SkillFight::Ids[k];
+    EXPECT_GT(fight.MostSplitShots, 0);
+    EXPECT_LT(fight.NearestArrival(), 1.0f);
+    for (int i = 0; i < SkillFight::Late; ++i) {
+        EXPECT_GT(fight.ArrivalHits[i], 0) << i;
+        EXPECT_TRUE(fight.ArrivalPushed[i] && fight.ArrivalAffected[i]) << i;
+    }
+}
+
+// idle, move and an attack clip with its "fire" event, as the battle's rigs have.
+std::shared_ptr<const Engine::RigData> BattleRigData() {
+    return Engine::RigData::FromJson(nlohmann::json::parse(R"({
+      "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 1},
+                {"name": "weapon", "parent": "body", "x": 0.5}],
+      "clips": [
+        {"name": "idle", "duration": 0.5, "bones": {"body": {"translate": [{"time": 0, "y": 0}, {"time": 0.5, "y": 1}]}}},
+        {"name": "move", "duration": 0.5, "bones": {"body": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.5, "angle": 10}]}}},
+        {"name": "attack", "duration": 0.75, "events": [{"name": "fire", "time": 0.25}],
+         "bones": {"weapon": {"rotate": [{"time": 0, "angle": 0}, {"time": 0.75, "angle": 90}]}}}
+      ]
+    })"),
+                                     "battle rig");
+}
+
+TEST(WarmStepAllocation, ARigsFirstWalksAndAttacksAllocateNothing) {
+    BattleRig rig(BattleRigData(), "attack");
+    TestSupport::AllocationCounter counter;
+    // Walk, attack while walking (the loop queued after it), stop mid-attack, attack again at once.
+    rig.PlayMove(true);
+    rig.Update(0.125f);
+    rig.PlayAttack();
+    rig.Update(0.125f);
+    rig.PlayMove(false);
+    rig.PlayAttack();
+    for (int i = 0; i < 16; ++i) rig.Update(0.125f);
+    rig.PlayMove(true);
+    rig.PlayAttack();
+    rig.PlayAttack();
+    for (int i = 0; i < 16; ++i) rig.Update(0.125f);
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(rig.Pose().Current(0)->Clip, "move"); // the queued loop took over after the attack
 }
 
 TEST(WarmStepAllocation, AnEffectStartedAgainFromItsSpareIsAsNew) {

@@ -65,6 +65,11 @@ std::unique_ptr<EffectBase> EffectFactory::Take(Spares& spares, EEffect type) {
     return std::move(spare);
 }
 
+void EffectFactory::Fill(Spares& spares) {
+    for (std::size_t i = 0; i < spares.size(); ++i)
+        if (!spares[i]) spares[i] = Create(static_cast<EEffect>(i));
+}
+
 void EffectFactory::Keep(Spares& spares, std::unique_ptr<EffectBase> effect) {
     if (!effect || !IsEffect(effect->Type())) return;
     spares[Index(effect->Type())] = std::move(effect);

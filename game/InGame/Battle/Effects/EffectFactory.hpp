@@ -21,6 +21,8 @@ public:
     static const EffectBase* FullDuration(Enums::EEffect type);
     // Create, but from the spare of that type when there is one, reset to its full duration.
     static std::unique_ptr<EffectBase> Take(Spares& spares, Enums::EEffect type);
+    // One spare of every type, made with the entity, so its first effect of a kind allocates nothing.
+    static void Fill(Spares& spares);
     // Keeps an ended effect as the spare of its type.
     static void Keep(Spares& spares, std::unique_ptr<EffectBase> effect);
 };

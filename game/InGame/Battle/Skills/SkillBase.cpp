@@ -26,8 +26,8 @@ bool SkillBase::HasTarget(BattleController& ctx, IBattleAttacker& owner) {
 }
 
 void SkillBase::ApplyEffectPeriodic(BattleController& ctx, Engine::Vec2 center, float radius,
-                                    IBattleAttacker& owner, std::unordered_map<int, float>& /*hitCooldown*/,
-                                    float /*now*/, float /*interval*/) {
+                                    IBattleAttacker& owner, HitCooldowns& /*hitCooldown*/, float /*now*/,
+                                    float /*interval*/) {
     ApplyEffect(ctx, center, radius, owner);
 }
 

@@ -2,12 +2,12 @@
 #include "Common/Enums/EEffect.hpp"
 #include "core/Vec2.hpp"
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace Brimhold {
 
 class BattleController;
+class HitCooldowns;
 class IBattleAttacker;
 class IBattleTarget;
 class ProjectileData;
@@ -28,8 +28,8 @@ public:
     virtual void ApplyEffect(BattleController& ctx, Engine::Vec2 center, float radius,
                              IBattleAttacker& owner) = 0;
     virtual void ApplyEffectPeriodic(BattleController& ctx, Engine::Vec2 center, float radius,
-                                     IBattleAttacker& owner, std::unordered_map<int, float>& hitCooldown,
-                                     float now, float interval);
+                                     IBattleAttacker& owner, HitCooldowns& hitCooldown, float now,
+                                     float interval);
 
     RuntimeEntitySkillData& Record() const { return _data; }
 

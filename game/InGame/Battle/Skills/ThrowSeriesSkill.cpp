@@ -14,36 +14,35 @@
 
 namespace Brimhold {
 
-namespace {
-// One throw of the series, then the next one ThrowTerm later; the series runs to its end.
-void ThrowNext(SkillBase& skill, BattleController& ctx, IBattleAttacker& owner, float damage, int left,
-               float term, float knockback, const std::function<bool()>& findTarget,
-               const std::function<void(IBattleTarget&, float)>& spawn) {
-    if (left <= 0) return;
-    if (findTarget()) {
-        if (IBattleTarget* target = ctx.Resolve(skill.Record().Target)) spawn(*target, damage);
-    }
-    ctx.Series().After(term, [&skill, &ctx, &owner, damage, left, term, knockback, findTarget, spawn] {
-        ThrowNext(skill, ctx, owner, damage, left - 1, term, knockback, findTarget, spawn);
-    });
-}
-} // namespace
-
 void ThrowSeriesSkill::Fire(BattleController& ctx, IBattleAttacker& owner) {
-    const float damage = Damage(); // taken once, at the series' start
-    const auto findTarget = [this, &ctx, &owner] {
-        FindTarget(ctx, owner);
-        const IBattleTarget* target = ctx.Resolve(_data.Target);
-        return target && target->IsTargetable();
-    };
-    const auto spawn = [this, &ctx, &owner](IBattleTarget& target, float d) {
-        ProjectileLaunch launch;
-        launch.ProjectileId = _data.Data()->ProjectileId();
-        launch.Knockback = KnockbackForce;
-        launch.OnHitEffect = OnHitEffect();
-        ctx.Projectiles().SpawnProjectile(owner, target, d, CanCritical(), std::move(launch), ViewTemplate());
-    };
-    ThrowNext(*this, ctx, owner, damage, Count(), ThrowTerm, KnockbackForce, findTarget, spawn);
+    ThrowNext(ctx, owner, Damage(), Count()); // the damage is taken once, at the series' start
+}
+
+// One throw of the series, then the next one ThrowTerm later; the series runs to its end. The
+// scheduled step carries only references and two values, so it stays in place.
+void ThrowSeriesSkill::ThrowNext(BattleController& ctx, IBattleAttacker& owner, float damage, int left) {
+    if (left <= 0) return;
+    if (HasThrowTarget(ctx, owner)) {
+        if (IBattleTarget* target = ctx.Resolve(_data.Target)) Throw(ctx, owner, *target, damage);
+    }
+    ctx.Series().After(ThrowTerm,
+                       [this, &ctx, &owner, damage, left] { ThrowNext(ctx, owner, damage, left - 1); });
+}
+
+bool ThrowSeriesSkill::HasThrowTarget(BattleController& ctx, IBattleAttacker& owner) {
+    FindTarget(ctx, owner);
+    const IBattleTarget* target = ctx.Resolve(_data.Target);
+    return target && target->IsTargetable();
+}
+
+void ThrowSeriesSkill::Throw(BattleController& ctx, IBattleAttacker& owner, IBattleTarget& target,
+                             float damage) {
+    ProjectileLaunch launch;
+    launch.ProjectileId = _data.Data()->ProjectileId();
+    launch.Knockback = KnockbackForce;
+    launch.OnHitEffect = OnHitEffect();
+    ctx.Projectiles().SpawnProjectile(owner, target, damage, CanCritical(), std::move(launch),
+                                      ViewTemplate());
 }
 
 void ThrowSeriesSkill::ApplyEffect(BattleController& ctx, Engine::Vec2 center, float radius,

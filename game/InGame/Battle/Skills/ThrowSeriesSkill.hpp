@@ -12,6 +12,10 @@ public:
                      IBattleAttacker& owner) override;
 
 private:
+    void ThrowNext(BattleController& ctx, IBattleAttacker& owner, float damage, int left);
+    bool HasThrowTarget(BattleController& ctx, IBattleAttacker& owner);
+    void Throw(BattleController& ctx, IBattleAttacker& owner, IBattleTarget& target, float damage);
+
     static constexpr float KnockbackForce = 0.1f;
     static constexpr float ThrowTerm = 0.3f;
 };

@@ -142,7 +142,7 @@ TEST(RadialDamage, OneCriticalRollPerCallAndACooldownPerTarget) {
         for (bool c : crits) EXPECT_EQ(c, crits[0]);
     }
     // A cooldown of 0.5: one hit per 0.5 of `now` however often it is called.
-    std::unordered_map<int, float> cooldown;
+    HitCooldowns cooldown;
     const float before = Field::Lost(*five[0]);
     for (int i = 0; i < 8; ++i)
         f.Zones().ApplyRadialDamage(f.battle.Hero(), {-1, 3}, 0.1f, 1.0f, 0, false, nullptr, false, &cooldown,
@@ -157,8 +157,7 @@ public:
     void Fire(BattleController&, IBattleAttacker&) override {}
     void ApplyEffect(BattleController&, Engine::Vec2, float, IBattleAttacker&) override {}
     void ApplyEffectPeriodic(BattleController& ctx, Engine::Vec2 center, float radius, IBattleAttacker& owner,
-                             std::unordered_map<int, float>& hitCooldown, float now,
-                             float interval) override {
+                             HitCooldowns& hitCooldown, float now, float interval) override {
         ctx.Zones().ApplyRadialDamage(owner, center, radius, 1.0f, 0, false, nullptr, false, &hitCooldown,
                                       now, interval);
     }

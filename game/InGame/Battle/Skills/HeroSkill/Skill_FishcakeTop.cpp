@@ -37,8 +37,7 @@ void Skill_FishcakeTop::ApplyEffect(BattleController& ctx, Engine::Vec2 center, 
 }
 
 void Skill_FishcakeTop::ApplyEffectPeriodic(BattleController& ctx, Engine::Vec2 center, float radius,
-                                            IBattleAttacker& owner,
-                                            std::unordered_map<int, float>& hitCooldown, float now,
+                                            IBattleAttacker& owner, HitCooldowns& hitCooldown, float now,
                                             float interval) {
     ctx.Zones().ApplyRadialDamage(owner, center, radius, Damage(), KnockbackForce, CanCritical(),
                                   OnHitEffect(), false, &hitCooldown, now, interval);

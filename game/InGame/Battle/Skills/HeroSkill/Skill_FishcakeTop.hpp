@@ -11,7 +11,7 @@ public:
     void ApplyEffect(BattleController& ctx, Engine::Vec2 center, float radius,
                      IBattleAttacker& owner) override;
     void ApplyEffectPeriodic(BattleController& ctx, Engine::Vec2 center, float radius, IBattleAttacker& owner,
-                             std::unordered_map<int, float>& hitCooldown, float now, float interval) override;
+                             HitCooldowns& hitCooldown, float now, float interval) override;
 };
 
 } // namespace Brimhold

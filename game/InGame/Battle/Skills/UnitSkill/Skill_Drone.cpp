@@ -22,6 +22,10 @@ void Skill_Drone::Fire(BattleController& ctx, IBattleAttacker& owner) {
     const float d = Damage();
     const bool canCritical = CanCritical();
     const auto* effects = OnHitEffect();
+    const auto blast = [&ctx, &owner, blastRadius, multiplier, d, canCritical, effects](Engine::Vec2 at) {
+        ctx.ApplyRadialDamage(owner, at, blastRadius, multiplier * d, 0.0f, canCritical, effects, false);
+    };
+    static_assert(sizeof(blast) <= ProjectileEndAction::Capacity, "the blast would allocate per drone");
     for (int i = 0; i < drones; ++i) {
         IBattleTarget* target = ctx.ResolveTarget(Enums::ETargetingType::Random, owner, _data);
         if (!target || !target->IsTargetable()) continue;
@@ -29,12 +33,7 @@ void Skill_Drone::Fire(BattleController& ctx, IBattleAttacker& owner) {
         launch.ProjectileId = row.ProjectileId();
         launch.Homing = true;
         launch.OnHitEffect = effects;
-        if (blastRadius > 0.0f)
-            launch.OnTerminate = [&ctx, &owner, blastRadius, multiplier, d, canCritical,
-                                  effects](Engine::Vec2 at) {
-                ctx.ApplyRadialDamage(owner, at, blastRadius, multiplier * d, 0.0f, canCritical, effects,
-                                      false);
-            };
+        if (blastRadius > 0.0f) launch.OnTerminate = blast;
         ctx.Projectiles().SpawnProjectile(owner, *target, d, canCritical, std::move(launch), ViewTemplate());
     }
 }

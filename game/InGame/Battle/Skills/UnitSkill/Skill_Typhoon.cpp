@@ -21,25 +21,25 @@ void Skill_Typhoon::Fire(BattleController& ctx, IBattleAttacker& owner) {
     const float d = Damage();
     const bool canCritical = CanCritical();
     const auto* effects = OnHitEffect();
-    std::function<void(Engine::Vec2)> split;
-    if (const int sub = row.SubProjectileId(); sub > 0) {
-        const float splitDamage = (row.Arg4() > 0.0f ? row.Arg4() : 1.0f) * d;
-        const float splitRadius = row.Arg3() > 0.0f ? row.Arg3() : radius * 0.5f;
-        const ProjectileData* subRow = ProjectileRow(sub);
-        const std::string_view view =
-            subRow ? std::string_view(subRow->ProjectilePrefab()) : std::string_view();
-        split = [&ctx, &owner, sub, splitDamage, splitRadius, view, canCritical, effects](Engine::Vec2 at) {
-            for (int i = 0; i < SplitCount; ++i) {
-                ProjectileLaunch launch;
-                launch.Radius = splitRadius;
-                launch.ProjectileId = sub;
-                launch.OnHitEffect = effects;
-                ctx.Projectiles().SpawnProjectileDirectional(
-                    owner, at, AngleToDir(120.0f * static_cast<float>(i)), splitDamage, canCritical,
-                    std::move(launch), view);
-            }
-        };
-    }
+    // The split's values, copied into each shot's end action (in place: nothing allocated).
+    const int sub = row.SubProjectileId();
+    const float splitDamage = (row.Arg4() > 0.0f ? row.Arg4() : 1.0f) * d;
+    const float splitRadius = row.Arg3() > 0.0f ? row.Arg3() : radius * 0.5f;
+    const ProjectileData* subRow = sub > 0 ? ProjectileRow(sub) : nullptr;
+    const std::string_view view = subRow ? std::string_view(subRow->ProjectilePrefab()) : std::string_view();
+    const auto split = [&ctx, &owner, sub, splitDamage, splitRadius, view, canCritical,
+                        effects](Engine::Vec2 at) {
+        for (int i = 0; i < SplitCount; ++i) {
+            ProjectileLaunch launch;
+            launch.Radius = splitRadius;
+            launch.ProjectileId = sub;
+            launch.OnHitEffect = effects;
+            ctx.Projectiles().SpawnProjectileDirectional(owner, at,
+                                                         AngleToDir(120.0f * static_cast<float>(i)),
+                                                         splitDamage, canCritical, std::move(launch), view);
+        }
+    };
+    static_assert(sizeof(split) <= ProjectileEndAction::Capacity, "the split would allocate per shot");
     for (int i = 0; i < Count(); ++i) {
         FindTarget(ctx, owner);
         IBattleTarget* target = ctx.Resolve(_data.Target);
@@ -48,7 +48,7 @@ void Skill_Typhoon::Fire(BattleController& ctx, IBattleAttacker& owner) {
         launch.Radius = radius;
         launch.ProjectileId = row.ProjectileId();
         launch.OnHitEffect = effects;
-        launch.OnTerminate = split;
+        if (sub > 0) launch.OnTerminate = split;
         ctx.Projectiles().SpawnProjectile(owner, *target, d, canCritical, std::move(launch), ViewTemplate());
     }
 }
