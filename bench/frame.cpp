@@ -71,13 +71,16 @@ void MeasureFrames(benchmark::State& state, const std::string& scene, bool rende
     }
     auto& app = game.App();
     if (render) app.RenderNow(); // the first draw uploads textures; only steady frames are timed
+    BenchSupport::TraceAllocations();
     const long long before = BenchSupport::Allocations();
     for (auto _ : state) {
         app.RunFrame();
         if (render) app.RenderNow();
     }
+    const long long allocations = BenchSupport::Allocations() - before;
+    BenchSupport::StopTracing();
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(BenchSupport::Allocations() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
 }
 
 void BM_IdleSplashFrame(benchmark::State& state) {

@@ -52,7 +52,8 @@ public:
 protected:
     void Update(float) override { Apply(); }
 
-    std::vector<RectTransform*> LayoutChildren() const;
+    // Refills and returns a list the layout keeps, so a layout applied every frame allocates nothing.
+    const std::vector<RectTransform*>& LayoutChildren();
     // Horizontal and vertical alignment factors: 0 left/top, 0.5 centre, 1 right/bottom.
     float AlignX() const;
     float AlignY() const;
@@ -64,6 +65,7 @@ private:
     float _spacing = 0.0f;
     Alignment _alignment = Alignment::UpperLeft;
     bool _fitContent = false;
+    std::vector<RectTransform*> _children;
 };
 
 } // namespace Engine

@@ -40,10 +40,17 @@ constexpr int EffectLayer = 4;
 std::function<const Engine::Skeleton*()> BattleViewPresenter::PoseOf(const void* owner) {
     // The rig may be attached after the spawn call, so it is looked up each step.
     return [this, owner]() -> const Engine::Skeleton* {
-        auto* controller = GetNode().GetComponent<BattleController>();
+        auto* controller = Controller();
         const BattleRig* rig = controller ? controller->RigOf(owner) : nullptr;
         return rig ? &rig->Pose() : nullptr;
     };
+}
+
+BattleController* BattleViewPresenter::Controller() {
+    // Every view asks each step; the node's component list is searched only until it is found.
+    if (auto* controller = _controller.Get()) return controller;
+    _controller.Reset(GetNode().GetComponent<BattleController>());
+    return _controller.Get();
 }
 
 CharacterView& BattleViewPresenter::TakeView(std::function<const Engine::Skeleton*()> pose,

@@ -2,6 +2,7 @@
 #include "Common/Enums/EEnemyType.hpp"
 #include "InGame/Battle/IBattlePresenter.hpp"
 #include "core/Event.hpp"
+#include "core/Ref.hpp"
 #include "scene/Component.hpp"
 #include <cstdint>
 #include <functional>
@@ -93,6 +94,7 @@ private:
     static std::shared_ptr<Engine::Sprite> ThrownWeaponSprite();
     void ReleaseSprite(Engine::Node* node);
     std::function<const Engine::Skeleton*()> PoseOf(const void* owner);
+    BattleController* Controller();
     void TickTexts(float dt);
     void TickEffects(float dt);
     ZoneView& TakeZone();
@@ -101,6 +103,7 @@ private:
     std::uint32_t ViewSeed() { return static_cast<std::uint32_t>(_rng()); }
 
     std::mt19937 _rng{0x5eed};
+    Engine::Ref<BattleController> _controller;
     CharacterView* _hero = nullptr;
     HeroOutfitView* _outfit = nullptr;
     const HeroEntity* _heroEntity = nullptr;

@@ -35,7 +35,7 @@ void CharacterView::Bind(std::function<const Engine::Skeleton*()> pose,
     _deathElapsed = 0.0f;
     _barScale = 1.0f;
     _badge = nullptr;
-    _shake.reset();
+    _shaking = false;
     FollowPose();
     Tick(0.0f);
 }
@@ -91,7 +91,8 @@ void CharacterView::SetHp(float hp) {
         _whiteWait = WhiteDelay;
         _whiteElapsed = 0.0f;
         // A new hit restarts the shake from rest.
-        _shake.emplace(ShakeDuration, ShakeStrength, ShakeVibrato, ShakeRandomness, _rng);
+        _shake.Restart(ShakeDuration, ShakeStrength, ShakeVibrato, ShakeRandomness, _rng);
+        _shaking = true;
         _shakeElapsed = 0.0f;
     } else {
         _white = std::max(_white, hp);
@@ -117,13 +118,13 @@ float CharacterView::Opacity() const {
     return _dying ? std::clamp(1.0f - _deathElapsed / DeathFade, 0.0f, 1.0f) : 1.0f;
 }
 
-Engine::Vec2 CharacterView::BarShake() const { return _shake ? _shake->At(_shakeElapsed) : Engine::Vec2{}; }
+Engine::Vec2 CharacterView::BarShake() const { return _shaking ? _shake.At(_shakeElapsed) : Engine::Vec2{}; }
 
 void CharacterView::Tick(float dt) {
     _flashElapsed += dt;
-    if (_shake) {
+    if (_shaking) {
         _shakeElapsed += dt;
-        if (_shakeElapsed >= _shake->Duration()) _shake.reset();
+        if (_shakeElapsed >= _shake.Duration()) _shaking = false;
     }
     const float held = std::min(_whiteWait, dt);
     _whiteWait -= held;
