@@ -11,7 +11,8 @@ namespace {
 Camera2D* FirstLive(const Node& root) {
     if (!root.ActiveInHierarchy()) return nullptr;
     for (const auto& c : root.Components())
-        if (auto* camera = dynamic_cast<Camera2D*>(c.get()); camera && camera->IsAlive() && camera->IsActiveAndEnabled())
+        if (auto* camera = dynamic_cast<Camera2D*>(c.get());
+            camera && camera->IsAlive() && camera->IsActiveAndEnabled())
             return camera;
     for (const auto& child : root.Children())
         if (auto* camera = FirstLive(*child)) return camera;

@@ -63,7 +63,8 @@ void DrawWorld(DrawContext& context, SceneManager& scenes, const Camera2D& camer
     order.clear();
     for (auto* r : found)
         if (r->IsActiveAndEnabled())
-            order.push_back({r->SortingLayer(), r->OrderInLayer(), static_cast<std::uint32_t>(order.size()), r});
+            order.push_back(
+                {r->SortingLayer(), r->OrderInLayer(), static_cast<std::uint32_t>(order.size()), r});
     // std::sort with the tree index as the last key: std::stable_sort would allocate a buffer.
     std::sort(order.begin(), order.end());
     for (const auto& entry : order) {

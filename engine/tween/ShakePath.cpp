@@ -9,7 +9,8 @@ ShakePath::ShakePath(float duration, float strength, float vibrato, float random
     Restart(duration, strength, vibrato, randomnessDeg, rng);
 }
 
-void ShakePath::Restart(float duration, float strength, float vibrato, float randomnessDeg, std::mt19937& rng) {
+void ShakePath::Restart(float duration, float strength, float vibrato, float randomnessDeg,
+                        std::mt19937& rng) {
     _duration = std::max(0.0f, duration);
     _points.clear();
     const int turns = std::max(1, static_cast<int>(std::lround(vibrato * _duration)));

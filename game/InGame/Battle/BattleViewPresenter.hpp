@@ -6,6 +6,7 @@
 #include "scene/Component.hpp"
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -92,6 +93,7 @@ private:
     Engine::Node& TakeSprite(const std::string& path, int order, Engine::Vec2 position);
     Engine::Node& TakeSprite(std::shared_ptr<Engine::Sprite> sprite, int order, Engine::Vec2 position);
     static std::shared_ptr<Engine::Sprite> ThrownWeaponSprite();
+    std::shared_ptr<Engine::Sprite> EffectSprite(std::string_view effectTemplate);
     void ReleaseSprite(Engine::Node* node);
     std::function<const Engine::Skeleton*()> PoseOf(const void* owner);
     BattleController* Controller();
@@ -114,6 +116,8 @@ private:
     std::vector<VFX::VFX_Damage*> _texts;
     std::vector<VFX::VFX_Damage*> _idleTexts;
     std::unordered_map<ProjectileEntity*, Engine::Node*> _projectiles;
+    std::vector<std::unordered_map<ProjectileEntity*, Engine::Node*>::node_type> _spareProjectileEntries;
+    std::map<std::string, std::shared_ptr<Engine::Sprite>, std::less<>> _effectSprites;
     std::vector<Effect> _effects;
     std::vector<Engine::Node*> _idleSprites;
     std::vector<ZoneView*> _placedZones;

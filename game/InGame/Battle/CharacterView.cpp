@@ -1,6 +1,9 @@
 #include "InGame/Battle/CharacterView.hpp"
+#include "Core/@System/ResourceSystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
 #include "anim/Skeleton.hpp"
 #include "anim/SkeletonRenderer.hpp"
+#include "assets/Resources.hpp"
 #include "render/Camera2D.hpp"
 #include "render/DrawContext.hpp"
 #include "render/DrawQuad.hpp"
@@ -11,9 +14,20 @@
 
 namespace Brimhold {
 
+namespace {
+// Rig sprites come from the game's cache: every spawn binds a view to a rig again.
+std::shared_ptr<Engine::Sprite> CachedSprite(const std::string& path) {
+    if (SystemRegistry::Has<ResourceSystem>())
+        return SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(path);
+    return Engine::Resources::HasCurrent() ? Engine::Resources::Current().Load<Engine::Sprite>(path)
+                                           : nullptr;
+}
+} // namespace
+
 void CharacterView::Awake() {
     _skin = GetNode().GetComponent<Engine::SkeletonRenderer>();
     if (!_skin) _skin = &GetNode().AddComponent<Engine::SkeletonRenderer>();
+    _skin->SetSpriteSource(&CachedSprite);
 }
 
 int CharacterView::SortingOrder(float y) {
