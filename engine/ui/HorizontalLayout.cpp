@@ -20,7 +20,8 @@ void HorizontalLayout::Apply() {
     if (!self) return;
     const auto& children = LayoutChildren();
     const Padding& pad = GetPadding();
-    Vec2 size = self->LocalSize();
+    const RectTransform::Frame frame = RectTransform::FrameOf(GetNode(), false);
+    Vec2 size = frame.rect.Size();
     const float innerHeight = size.y - pad.top - pad.bottom;
     auto& sizes = _sizes;
     auto& flex = _flex;
@@ -28,7 +29,7 @@ void HorizontalLayout::Apply() {
     flex.clear();
     float fixed = 0.0f, flexTotal = 0.0f;
     for (auto* child : children) {
-        Vec2 s = child->LocalSize();
+        Vec2 s = SizeIn(*child, frame);
         if (_controlChildHeight) s.y = innerHeight;
         sizes.push_back(s);
         flex.push_back(FlexOf(*child));

@@ -1,5 +1,6 @@
 #include "ui/LayoutGroup.hpp"
 #include "scene/SceneManager.hpp"
+#include "ui/Canvas.hpp"
 #include "ui/RectTransform.hpp"
 
 namespace Engine {
@@ -24,6 +25,13 @@ const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() {
         if (child->ActiveSelf() && !child->IsDestroyed())
             if (auto* rt = child->GetComponent<RectTransform>()) _children.push_back(rt);
     return _children;
+}
+
+Vec2 LayoutGroup::SizeIn(const RectTransform& child, const RectTransform::Frame& frame) {
+    // A canvas of its own keeps its own rect (see RectTransform::FrameOf).
+    if (const auto* canvas = child.GetNode().GetComponent<Canvas>(); canvas && !canvas->IsNested())
+        return child.LocalSize();
+    return child.Compute(frame, false).rect.Size();
 }
 
 float LayoutGroup::AlignX() const { return static_cast<float>(static_cast<int>(_alignment) % 3) * 0.5f; }
