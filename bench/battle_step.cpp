@@ -127,7 +127,9 @@ void BM_BattleStepWithViews(benchmark::State& state) {
     SpawnRing(ctx, n);
     for (int i = 0; i < 600; ++i) ctx.Frame(Step, Step);
     std::vector<double> ms;
+    ms.reserve(1 << 20); // the timing list must not allocate inside the measured loop
     long long steps = 0;
+    BenchSupport::TraceAllocations();
     const long long before = BenchSupport::Allocations();
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -136,7 +138,9 @@ void BM_BattleStepWithViews(benchmark::State& state) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         ++steps;
     }
-    Report(state, ms, BenchSupport::Allocations() - before, steps);
+    const long long allocations = BenchSupport::Allocations() - before;
+    BenchSupport::StopTracing();
+    Report(state, ms, allocations, steps);
     state.counters["views"] = static_cast<double>(views.LiveCharacters());
     state.counters["texts"] = static_cast<double>(views.LiveTexts());
     root.Destroy();

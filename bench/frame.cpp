@@ -1,5 +1,8 @@
 // One idle frame of the running game, headless: input, clocks, fixed steps, the scene walk, tasks
-// and tweens (no drawing: headless renders only for screenshots; BM_RenderFrame measures that).
+// and tweens (no drawing: headless renders only for screenshots; BM_RenderInGameFrame measures that).
+// InGame runs the stage's fight with its views and the whole HUD: waves spawn, die and end (with
+// their saves), so its figure is the fight's as much as the loop's. BM_IdleInGameFightStopped
+// switches the fight's node off, as a popup that stops the battle does, to show the loop and HUD.
 // Before timing, the game starts, runs its start-up sequence and settles for two seconds of
 // game time, so caches and reused lists are warm. Beside the time, each benchmark reports the heap
 // allocations per frame, counted by a replaced global operator new; warm idle frames make none.
@@ -8,6 +11,8 @@
 #include "Core/GameScenes.hpp"
 #include "app/Application.hpp"
 #include "platform/Log.hpp"
+#include "scene/Node.hpp"
+#include "scene/SceneManager.hpp"
 #include "support/CountingNew.hpp"
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -35,6 +40,10 @@ public:
         return _app->GetScenes().ActiveSceneName() == scene;
     }
 
+    void Settle() {
+        for (int i = 0; i < kSettleFrames; ++i) _app->RunFrame();
+    }
+
     ~RunningGame() {
         _app.reset();
         std::filesystem::remove_all(_dir);
@@ -55,29 +64,32 @@ private:
         Settle();
     }
 
-    void Settle() {
-        for (int i = 0; i < kSettleFrames; ++i) _app->RunFrame();
-    }
-
     std::filesystem::path _dir;
     std::unique_ptr<Engine::Application> _app;
 };
 
-void MeasureFrames(benchmark::State& state, const std::string& scene, bool render) {
+void MeasureFrames(benchmark::State& state, const std::string& scene, bool render, bool fight = true) {
     auto& game = RunningGame::Get();
     if (!game.Enter(scene)) {
         state.SkipWithError("the scene did not load");
         return;
     }
     auto& app = game.App();
+    Engine::Node* battle = app.GetScenes().FindByPath("Battle");
+    if (battle) battle->SetActive(fight);
+    if (!fight) game.Settle();   // warm again without it
     if (render) app.RenderNow(); // the first draw uploads textures; only steady frames are timed
+    BenchSupport::TraceAllocations();
     const long long before = BenchSupport::Allocations();
     for (auto _ : state) {
         app.RunFrame();
         if (render) app.RenderNow();
     }
+    const long long allocations = BenchSupport::Allocations() - before;
+    BenchSupport::StopTracing();
     const auto frames = static_cast<double>(state.iterations());
-    state.counters["allocs_per_frame"] = static_cast<double>(BenchSupport::Allocations() - before) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / frames;
+    if (battle) battle->SetActive(true);
 }
 
 void BM_IdleSplashFrame(benchmark::State& state) {
@@ -85,6 +97,9 @@ void BM_IdleSplashFrame(benchmark::State& state) {
 }
 void BM_IdleInGameFrame(benchmark::State& state) {
     MeasureFrames(state, Brimhold::GameScenes::InGame, false);
+}
+void BM_IdleInGameFightStopped(benchmark::State& state) {
+    MeasureFrames(state, Brimhold::GameScenes::InGame, false, false);
 }
 // Drawn in software onto the 540x1140 headless surface; a window draws on the GPU instead.
 void BM_RenderInGameFrame(benchmark::State& state) {
@@ -94,6 +109,7 @@ void BM_RenderInGameFrame(benchmark::State& state) {
 // Splash before InGame: the game only goes that way.
 BENCHMARK(BM_IdleSplashFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleInGameFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleInGameFightStopped)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderInGameFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -16,19 +16,18 @@ Skeleton& SkeletonRenderer::SetRig(std::shared_ptr<const RigData> rig) {
 }
 
 void SkeletonRenderer::SetSkeleton(std::shared_ptr<Skeleton> skeleton) {
-    const bool sameRig = _skeleton && skeleton && _skeleton->RigPtr() == skeleton->RigPtr();
     _skeleton = std::move(skeleton);
-    if (!sameRig) LoadSprites();
+    if (_skeleton && _skeleton->RigPtr() != _spritesRig) LoadSprites();
 }
 
 void SkeletonRenderer::LoadSprites() {
     _sprites.clear();
-    if (!_skeleton) return;
+    _spritesRig = _skeleton->RigPtr();
     const auto& parts = _skeleton->Rig().Sprites();
     _sprites.resize(parts.size());
-    if (!Resources::HasCurrent()) return;
+    if (!_source && !Resources::HasCurrent()) return;
     for (std::size_t i = 0; i < parts.size(); ++i)
-        _sprites[i] = Resources::Current().Load<Sprite>(parts[i].Sprite);
+        _sprites[i] = _source ? _source(parts[i].Sprite) : Resources::Current().Load<Sprite>(parts[i].Sprite);
 }
 
 void SkeletonRenderer::SetAttachmentSprite(std::size_t index, std::shared_ptr<Sprite> sprite) {

@@ -4,6 +4,7 @@
 #include "core/Vec2.hpp"
 #include "render/Renderer2D.hpp"
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Engine {
@@ -17,9 +18,16 @@ class Sprite;
 // FlashColor's colour, and FlashColor's alpha is the character's opacity.
 class SkeletonRenderer : public Renderer2D {
 public:
-    // A fresh skeleton of this rig, owned here; its sprites load from Resources::Current().
+    // Where the rig's sprites come from; by default Resources::Current(), which does not cache, so
+    // a game with a cache of its own passes it here.
+    using SpriteSource = std::shared_ptr<Sprite> (*)(const std::string& path);
+    void SetSpriteSource(SpriteSource source) { _source = source; }
+
+    // A fresh skeleton of this rig, owned here; its sprites load from the sprite source.
     Skeleton& SetRig(std::shared_ptr<const RigData> rig);
     // Draws a skeleton owned elsewhere (the battle model's, so headless and window share one pose).
+    // The sprites of the last rig are kept while no skeleton is set, so a pooled view bound again
+    // to the same rig loads nothing.
     void SetSkeleton(std::shared_ptr<Skeleton> skeleton);
     Skeleton* GetSkeleton() const { return _skeleton.get(); }
     const std::shared_ptr<Skeleton>& SkeletonPtr() const { return _skeleton; }
@@ -52,6 +60,8 @@ private:
 
     std::shared_ptr<Skeleton> _skeleton;
     std::vector<std::shared_ptr<Sprite>> _sprites; // one per rig sprite
+    std::shared_ptr<const RigData> _spritesRig;    // the rig _sprites belong to
+    SpriteSource _source = nullptr;
     Color _color{};
     float _flashAmount = 0.0f;
     Color _flashColor{};

@@ -14,9 +14,11 @@ namespace Engine {
 // Unsubscribe(token) removes that one subscription; SubscribeScoped ties it to a handle instead.
 // A handler's exception stops the rest and reaches the raiser.
 //
-// Raising allocates nothing: it walks the list in place. A handler added during a raise first
-// runs at the next raise; one removed during a raise (by itself or another) does not run after
-// its removal. Removed entries are swept out when the outermost raise ends, so raises may nest.
+// Raising allocates nothing: it walks the list in place. A handler added during a raise waits
+// aside and joins when the outermost raise ends, so it first runs at the next raise after that;
+// one removed during a raise (by itself or another) does not run after its removal and is kept
+// whole until the outermost raise ends, when removed entries are swept out. Raises may nest.
+// Handlers live in the list itself: subscribing allocates only when the list outgrows its storage.
 template <class... Args>
 class Event {
 public:
@@ -32,7 +34,8 @@ public:
 
     Token Subscribe(Handler handler) {
         const Token token = _next++;
-        _entries.push_back(Entry{token, std::make_shared<Handler>(std::move(handler))});
+        // During a raise the walked list must not move: a running handler lives in it.
+        (_raising > 0 ? _pending : _entries).push_back(Entry{token, std::move(handler), true});
         ++_live;
         return token;
     }
@@ -49,9 +52,16 @@ public:
 
     bool Unsubscribe(Token token) {
         auto it = std::find_if(_entries.begin(), _entries.end(),
-                               [token](const Entry& e) { return e.Id == token && e.Callback; });
-        if (it == _entries.end()) return false;
-        Remove(it);
+                               [token](const Entry& e) { return e.Id == token && e.Live; });
+        if (it != _entries.end()) {
+            Remove(it);
+            return true;
+        }
+        auto waiting =
+            std::find_if(_pending.begin(), _pending.end(), [token](const Entry& e) { return e.Id == token; });
+        if (waiting == _pending.end()) return false;
+        _pending.erase(waiting); // no raise walks the waiting list
+        --_live;
         return true;
     }
 
@@ -60,9 +70,9 @@ public:
         // Only the entries present when the raise began; later ones sit past `count`.
         const std::size_t count = _entries.size();
         for (std::size_t i = 0; i < count; ++i) {
-            // A copy of the pointer (no allocation) keeps the handler alive if it removes itself.
-            std::shared_ptr<Handler> callback = _entries[i].Callback;
-            if (callback) (*callback)(args...);
+            // Neither grows nor shrinks during a raise, so the entry stays put while it runs.
+            const Entry& entry = _entries[i];
+            if (entry.Live) entry.Callback(args...);
         }
     }
 
@@ -73,7 +83,9 @@ public:
             return;
         }
         for (auto it = _entries.begin(); it != _entries.end(); ++it)
-            if (it->Callback) Remove(it);
+            if (it->Live) Remove(it);
+        _live -= _pending.size();
+        _pending.clear();
     }
     std::size_t Count() const { return _live; }
     bool Empty() const { return _live == 0; }
@@ -81,13 +93,14 @@ public:
 private:
     struct Entry {
         Token Id;
-        std::shared_ptr<Handler> Callback; // empty once removed during a raise
+        Handler Callback;
+        bool Live; // false once removed during a raise
     };
 
     struct RaiseScope {
         explicit RaiseScope(const Event& event) : _event(event) { ++_event._raising; }
         ~RaiseScope() {
-            if (--_event._raising == 0 && _event._swept) _event.Sweep();
+            if (--_event._raising == 0) _event.EndRaise();
         }
         const Event& _event;
     };
@@ -96,21 +109,24 @@ private:
     void Remove(It it) {
         --_live;
         if (_raising > 0) {
-            it->Callback.reset(); // erased once no raise walks the list
+            it->Live = false; // erased once no raise walks the list
             _swept = true;
         } else {
             _entries.erase(it);
         }
     }
 
-    void Sweep() const {
-        _entries.erase(
-            std::remove_if(_entries.begin(), _entries.end(), [](const Entry& e) { return !e.Callback; }),
-            _entries.end());
-        _swept = false;
+    void EndRaise() const {
+        if (_swept) {
+            std::erase_if(_entries, [](const Entry& e) { return !e.Live; });
+            _swept = false;
+        }
+        for (auto& entry : _pending) _entries.push_back(std::move(entry));
+        _pending.clear();
     }
 
     mutable std::vector<Entry> _entries;
+    mutable std::vector<Entry> _pending; // subscribed during a raise
     mutable int _raising = 0;
     mutable bool _swept = false;
     std::size_t _live = 0;

@@ -7,11 +7,15 @@
 namespace Engine {
 
 namespace {
-Camera2D* FirstLive(Node& root) {
-    std::vector<Camera2D*> cameras;
-    root.GetComponentsInChildren(cameras);
-    for (auto* camera : cameras)
-        if (camera->IsActiveAndEnabled()) return camera;
+// The first live camera in tree order, found without building a list (asked every draw).
+Camera2D* FirstLive(const Node& root) {
+    if (!root.ActiveInHierarchy()) return nullptr;
+    for (const auto& c : root.Components())
+        if (auto* camera = dynamic_cast<Camera2D*>(c.get());
+            camera && camera->IsAlive() && camera->IsActiveAndEnabled())
+            return camera;
+    for (const auto& child : root.Children())
+        if (auto* camera = FirstLive(*child)) return camera;
     return nullptr;
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include "render/TextRasterizer.hpp"
 #include <SDL.h>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <span>
 #include <string>
@@ -31,8 +32,14 @@ struct SurfaceDeleter {
 };
 using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
+void AppendInt(std::string& key, long value) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    key.append(digits, end);
+}
+
 void AppendNumber(std::string& key, float v) {
-    key += std::to_string(std::lround(v * 100.0f));
+    AppendInt(key, std::lround(v * 100.0f));
     key += ',';
 }
 
@@ -55,6 +62,8 @@ struct DrawContext::Impl {
     std::uint64_t frameIndex = 0;
     std::unordered_map<const Sprite*, TextureEntry> textures;
     std::unordered_map<std::string, TextEntry> texts;
+    std::string textKey;              // scratch for Text
+    std::vector<SDL_Vertex> vertices; // scratch for DrawTriangles
     Stats stats;
     std::optional<Color> pendingBackground;
     bool clipped = false;
@@ -261,23 +270,25 @@ struct DrawContext::Impl {
         SDL_RenderCopyExF(renderer, white, &src, &dst, -q.rotation, &center, sdlFlip);
     }
 
-    static std::string TextKey(std::string_view text, const TextStyle& s, float pixelScale, int wrap) {
-        std::string key(text);
+    // Built into a kept string, so a text drawn again allocates nothing to find its image.
+    static void TextKey(std::string& key, std::string_view text, const TextStyle& s, float pixelScale,
+                        int wrap) {
+        key.assign(text);
         key += '\x1f';
         for (float v : {s.size * pixelScale, s.color.r, s.color.g, s.color.b, s.lineSpacing,
                         s.outlineWidth * pixelScale, s.outlineColor.r, s.outlineColor.g, s.outlineColor.b,
                         s.outlineColor.a})
             AppendNumber(key, v);
-        key += std::to_string(wrap);
+        AppendInt(key, wrap);
         key += s.bold ? 'b' : '-';
         key += s.richText ? 'r' : '-';
         key += s.wrap ? 'w' : '-';
         key += static_cast<char>('0' + static_cast<int>(s.align));
-        return key;
     }
 
     const Sprite* Text(std::string_view text, const TextStyle& style, float pixelScale, int wrap) {
-        const std::string key = TextKey(text, style, pixelScale, wrap);
+        TextKey(textKey, text, style, pixelScale, wrap);
+        const std::string& key = textKey;
         auto it = texts.find(key);
         if (it == texts.end()) {
             std::shared_ptr<Sprite> image;
@@ -377,8 +388,8 @@ void DrawContext::DrawTriangles(const Sprite* sprite, std::span<const Vertex> ve
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
     }
-    std::vector<SDL_Vertex> out;
-    out.reserve(vertices.size());
+    auto& out = _impl->vertices;
+    out.clear();
     for (const auto& v : vertices) out.push_back({_impl->Out(v.position), ToSdl(v.color), {v.uv.x, v.uv.y}});
     for (int i : indices)
         if (i < 0 || static_cast<std::size_t>(i) >= vertices.size()) return;

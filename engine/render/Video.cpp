@@ -36,20 +36,43 @@ std::unique_ptr<Font> OpenDefaultFont() {
     }
 }
 
-void DrawWorld(DrawContext& context, SceneManager& scenes, const Camera2D& camera) {
-    std::vector<Renderer2D*> renderers;
-    scenes.SceneRoot().GetComponentsInChildren(renderers);
-    scenes.PersistentRoot().GetComponentsInChildren(renderers);
-    std::erase_if(renderers, [](const Renderer2D* r) { return !r->IsActiveAndEnabled(); });
-    std::stable_sort(renderers.begin(), renderers.end(), [](const Renderer2D* a, const Renderer2D* b) {
-        if (a->SortingLayer() != b->SortingLayer()) return a->SortingLayer() < b->SortingLayer();
-        return a->OrderInLayer() < b->OrderInLayer();
-    });
-    for (auto* renderer : renderers) {
+// One world renderer in drawing order: layer, order in layer, then tree order (the sort is stable).
+struct DrawEntry {
+    int layer;
+    int order;
+    std::uint32_t index;
+    Renderer2D* renderer;
+    bool operator<(const DrawEntry& o) const {
+        if (layer != o.layer) return layer < o.layer;
+        if (order != o.order) return order < o.order;
+        return index < o.index;
+    }
+};
+
+// The lists are kept from frame to frame, so a warm draw allocates nothing for them.
+struct WorldLists {
+    std::vector<Renderer2D*> found;
+    std::vector<DrawEntry> order;
+};
+
+void DrawWorld(DrawContext& context, SceneManager& scenes, const Camera2D& camera, WorldLists& lists) {
+    auto& found = lists.found;
+    found.clear();
+    scenes.SceneRoot().GetComponentsInChildren(found);
+    scenes.PersistentRoot().GetComponentsInChildren(found);
+    auto& order = lists.order;
+    order.clear();
+    for (auto* r : found)
+        if (r->IsActiveAndEnabled())
+            order.push_back(
+                {r->SortingLayer(), r->OrderInLayer(), static_cast<std::uint32_t>(order.size()), r});
+    // std::sort with the tree index as the last key: std::stable_sort would allocate a buffer.
+    std::sort(order.begin(), order.end());
+    for (const auto& entry : order) {
         try {
-            renderer->Draw(context, camera);
+            entry.renderer->Draw(context, camera);
         } catch (const std::exception& e) {
-            Log::Error("Drawing \"" + renderer->GetNode().Path() + "\": " + e.what());
+            Log::Error("Drawing \"" + entry.renderer->GetNode().Path() + "\": " + e.what());
         }
     }
 }
@@ -72,6 +95,7 @@ struct Video::Impl {
     SDL_Rect screenRect{}; // where the frame goes in the window
     std::unique_ptr<Font> font;
     std::unique_ptr<DrawContext> context;
+    WorldLists world;
     bool rendered = false;
     bool minimised = false;
     bool pointerDown = false;
@@ -255,7 +279,7 @@ void Video::Render(SceneManager& scenes) {
     Camera2D* camera = Camera2D::Main(scenes);
     // The fill waits for the first draw, which skips it when a full-screen picture hides it.
     I.context->BeginFrame(*target, camera ? camera->BackgroundColor() : Color::Black());
-    if (camera) DrawWorld(*I.context, scenes, *camera);
+    if (camera) DrawWorld(*I.context, scenes, *camera, I.world);
     UiRenderPass::Draw(*I.context, scenes, camera);
     I.context->EndFrame();
     if (!I.headless) SDL_SetRenderTarget(I.renderer, nullptr);

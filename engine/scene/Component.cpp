@@ -33,7 +33,7 @@ void Component::RunEnable() {
     if (_destroyed) return;
     _live = true;
     Node::TouchStructure();
-    _disableSource = CancellationSource();
+    _disableSource.Renew();
     SafeCall("OnEnable", [this] { OnEnable(); });
 }
 

@@ -31,8 +31,9 @@ protected:
     virtual void OnEnable() {}
     /// Once, before its first Update.
     virtual void Start() {}
-    /// Every frame while active and enabled, with the frame's scaled step.
-    virtual void Update(float /*dt*/) {}
+    /// Every frame while active and enabled, with the frame's scaled step. Only reached when a
+    /// class does not override it: such a component then leaves the frame's update walk.
+    virtual void Update(float /*dt*/) { _noUpdate = true; }
     /// Each time it stops being active and enabled (also just before destruction).
     virtual void OnDisable() {}
     /// Once, when it or its node is destroyed.
@@ -58,6 +59,7 @@ private:
     bool _started = false;
     bool _live = false; // OnEnable ran and OnDisable did not yet
     bool _destroyed = false;
+    bool _noUpdate = false; // its Update is the empty one above (known after the first frame)
     CancellationSource _disableSource;
     CancellationSource _destroySource;
 };

@@ -117,7 +117,7 @@ void Node::SetActive(bool active) {
 }
 
 void Node::OnHierarchyActivated() {
-    _lifetime = CancellationSource();
+    _lifetime.Renew();
     // Index loops: callbacks may add components or children.
     for (std::size_t i = 0; i < _components.size(); ++i) _components[i]->RunEnable();
     for (std::size_t i = 0; i < _children.size(); ++i)

@@ -87,10 +87,12 @@ void SceneManager::Update(float dt) {
     _updating = true;
     if (_updateListVersion != Node::StructureVersion()) {
         CollectInto(_updateList);
+        // Most of a screen's components (images, labels, buttons) have no Update of their own.
+        std::erase_if(_updateList, [](const Component* c) { return c->_noUpdate; });
         _updateListVersion = Node::StructureVersion();
     }
     for (auto* c : _updateList)
-        if (c->IsAlive()) c->RunUpdate(dt);
+        if (c->IsAlive() && !c->_noUpdate) c->RunUpdate(dt);
     _updating = false;
     if (standIn) g_current = nullptr;
 }

@@ -12,8 +12,19 @@ void CancellationSource::Cancel() {
     for (auto& entry : callbacks) entry.second();
 }
 
+void CancellationSource::Renew() {
+    if (!_state->cancelled) return;
+    if (_state.use_count() == 1 && !_state->weaklyHeld) {
+        _state->cancelled = false;
+        _state->callbacks.clear();
+        return;
+    }
+    _state = std::make_shared<CancellationState>();
+}
+
 CancellationSource CancellationSource::CreateLinked(const CancellationToken& a, const CancellationToken& b) {
     CancellationSource linked;
+    linked._state->weaklyHeld = true;
     std::weak_ptr<CancellationState> weak = linked._state;
     auto cancel = [weak] {
         if (auto state = weak.lock()) {

@@ -16,6 +16,7 @@ public:
 // Shared state of a cancellation source and all its tokens.
 struct CancellationState {
     bool cancelled = false;
+    bool weaklyHeld = false; // a linked source's callbacks reach it through weak pointers
     std::uint64_t nextId = 1;
     std::vector<std::pair<std::uint64_t, std::function<void()>>> callbacks;
 };

@@ -5,8 +5,14 @@
 
 namespace Engine {
 
-ShakePath::ShakePath(float duration, float strength, float vibrato, float randomnessDeg, std::mt19937& rng)
-    : _duration(std::max(0.0f, duration)) {
+ShakePath::ShakePath(float duration, float strength, float vibrato, float randomnessDeg, std::mt19937& rng) {
+    Restart(duration, strength, vibrato, randomnessDeg, rng);
+}
+
+void ShakePath::Restart(float duration, float strength, float vibrato, float randomnessDeg,
+                        std::mt19937& rng) {
+    _duration = std::max(0.0f, duration);
+    _points.clear();
     const int turns = std::max(1, static_cast<int>(std::lround(vibrato * _duration)));
     std::uniform_real_distribution<float> full(0.0f, 360.0f);
     std::uniform_real_distribution<float> turn(-randomnessDeg * 0.5f, randomnessDeg * 0.5f);
@@ -23,7 +29,7 @@ ShakePath::ShakePath(float duration, float strength, float vibrato, float random
 }
 
 Vec2 ShakePath::At(float time) const {
-    if (_duration <= 0.0f || time >= _duration || time <= 0.0f) return {};
+    if (_duration <= 0.0f || time >= _duration || time <= 0.0f || _points.size() < 2) return {};
     const float segments = static_cast<float>(_points.size() - 1);
     const float at = time / _duration * segments;
     const auto i = std::min(static_cast<std::size_t>(at), _points.size() - 2);

@@ -11,7 +11,11 @@ namespace Engine {
 // line, so it never goes beyond `strength`.
 class ShakePath {
 public:
+    ShakePath() = default; // no shake: zero everywhere
     ShakePath(float duration, float strength, float vibrato, float randomnessDeg, std::mt19937& rng);
+    // Makes a new path in place, keeping the points' storage: a shake restarted on every hit
+    // allocates nothing once its longest path was made. Same draws from `rng` as the constructor.
+    void Restart(float duration, float strength, float vibrato, float randomnessDeg, std::mt19937& rng);
 
     // The offset at `time` seconds into the shake; zero at and after the end.
     Vec2 At(float time) const;
@@ -20,7 +24,7 @@ public:
 
 private:
     std::vector<Vec2> _points; // _points[0] is the rest (0, 0); the last one is back at rest
-    float _duration;
+    float _duration = 0.0f;
 };
 
 } // namespace Engine

@@ -28,17 +28,19 @@ std::optional<CanvasSpace> Canvas::Space(const Camera2D* camera) const {
                        camera->WorldToScreen(GetNode().Position())};
 }
 
-std::vector<Canvas*> Canvas::CollectLive(SceneManager& scenes) {
-    std::vector<Canvas*> canvases;
-    scenes.SceneRoot().GetComponentsInChildren(canvases);
-    scenes.PersistentRoot().GetComponentsInChildren(canvases);
-    std::erase_if(canvases, [](const Canvas* c) { return !c->IsActiveAndEnabled(); });
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+void Canvas::CollectLive(SceneManager& scenes, std::vector<Canvas*>& out) {
+    out.clear();
+    scenes.SceneRoot().GetComponentsInChildren(out);
+    scenes.PersistentRoot().GetComponentsInChildren(out);
+    std::erase_if(out, [](const Canvas* c) { return !c->IsActiveAndEnabled(); });
+    const auto before = [](const Canvas* a, const Canvas* b) {
         const bool aWorld = a->_mode == RenderMode::WorldSpace, bWorld = b->_mode == RenderMode::WorldSpace;
         if (aWorld != bWorld) return aWorld;
         return a->_sortingOrder < b->_sortingOrder;
-    });
-    return canvases;
+    };
+    // A stable insertion sort: a few canvases, and std::stable_sort would allocate its buffer.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
 } // namespace Engine

@@ -36,8 +36,8 @@ public:
     // How its units map to reference pixels; nullopt for a world-space canvas without a camera.
     std::optional<CanvasSpace> Space(const Camera2D* camera) const;
 
-    // Every live canvas in drawing order (world-space ones first).
-    static std::vector<Canvas*> CollectLive(SceneManager& scenes);
+    // Every live canvas in drawing order (world-space ones first), into `out` (cleared first).
+    static void CollectLive(SceneManager& scenes, std::vector<Canvas*>& out);
 
 private:
     int _sortingOrder = 0;

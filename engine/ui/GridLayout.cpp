@@ -19,7 +19,7 @@ int GridLayout::ColumnCount() const {
 void GridLayout::Apply() {
     auto* self = GetNode().GetComponent<RectTransform>();
     if (!self) return;
-    const auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     const Padding& pad = GetPadding();
     const int count = static_cast<int>(children.size());
     const int columns = ColumnCount();

@@ -18,15 +18,18 @@ float FlexOf(const RectTransform& child) {
 void HorizontalLayout::Apply() {
     auto* self = GetNode().GetComponent<RectTransform>();
     if (!self) return;
-    const auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     const Padding& pad = GetPadding();
-    Vec2 size = self->LocalSize();
+    const RectTransform::Frame frame = RectTransform::FrameOf(GetNode(), false);
+    Vec2 size = frame.rect.Size();
     const float innerHeight = size.y - pad.top - pad.bottom;
-    std::vector<Vec2> sizes;
-    std::vector<float> flex;
+    auto& sizes = _sizes;
+    auto& flex = _flex;
+    sizes.clear();
+    flex.clear();
     float fixed = 0.0f, flexTotal = 0.0f;
     for (auto* child : children) {
-        Vec2 s = child->LocalSize();
+        Vec2 s = SizeIn(*child, frame);
         if (_controlChildHeight) s.y = innerHeight;
         sizes.push_back(s);
         flex.push_back(FlexOf(*child));

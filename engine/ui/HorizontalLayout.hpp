@@ -14,6 +14,8 @@ public:
 
 private:
     bool _controlChildHeight = false;
+    std::vector<Vec2> _sizes; // kept between frames
+    std::vector<float> _flex;
 };
 
 } // namespace Engine

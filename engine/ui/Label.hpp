@@ -2,6 +2,7 @@
 #include "render/TextStyle.hpp"
 #include "ui/Graphic.hpp"
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -14,7 +15,10 @@ public:
     Label() : Graphic(false) {}
 
     const std::string& Text() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    // Unchanged text is left alone; a changed one is copied into the kept string's storage.
+    void SetText(std::string_view text) {
+        if (_text != text) _text.assign(text);
+    }
 
     float FontSize() const { return _style.size; }
     void SetFontSize(float size) {

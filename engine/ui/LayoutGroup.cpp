@@ -1,24 +1,37 @@
 #include "ui/LayoutGroup.hpp"
 #include "scene/SceneManager.hpp"
+#include "ui/Canvas.hpp"
 #include "ui/RectTransform.hpp"
 
 namespace Engine {
 
 void LayoutGroup::ApplyAll(SceneManager& scenes) {
-    std::vector<LayoutGroup*> layouts;
+    // Runs before every draw and pointer hit: the list's storage is kept between calls (taken, so
+    // a nested call would only start a list of its own).
+    static std::vector<LayoutGroup*> kept;
+    std::vector<LayoutGroup*> layouts = std::move(kept);
+    layouts.clear();
     scenes.SceneRoot().GetComponentsInChildren(layouts);
     scenes.PersistentRoot().GetComponentsInChildren(layouts);
     std::erase_if(layouts, [](const LayoutGroup* l) { return !l->IsActiveAndEnabled(); });
     for (auto it = layouts.rbegin(); it != layouts.rend(); ++it) (*it)->Apply();
     for (auto* layout : layouts) layout->Apply();
+    kept = std::move(layouts);
 }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> children;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() {
+    _children.clear();
     for (const auto& child : GetNode().Children())
         if (child->ActiveSelf() && !child->IsDestroyed())
-            if (auto* rt = child->GetComponent<RectTransform>()) children.push_back(rt);
-    return children;
+            if (auto* rt = child->GetComponent<RectTransform>()) _children.push_back(rt);
+    return _children;
+}
+
+Vec2 LayoutGroup::SizeIn(const RectTransform& child, const RectTransform::Frame& frame) {
+    // A canvas of its own keeps its own rect (see RectTransform::FrameOf).
+    if (const auto* canvas = child.GetNode().GetComponent<Canvas>(); canvas && !canvas->IsNested())
+        return child.LocalSize();
+    return child.Compute(frame, false).rect.Size();
 }
 
 float LayoutGroup::AlignX() const { return static_cast<float>(static_cast<int>(_alignment) % 3) * 0.5f; }

@@ -1,11 +1,11 @@
 #pragma once
 #include "core/Vec2.hpp"
 #include "scene/Component.hpp"
+#include "ui/RectTransform.hpp"
 #include <vector>
 
 namespace Engine {
 
-class RectTransform;
 class SceneManager;
 
 // Base of the layouts that place a node's active children (those with a RectTransform). A
@@ -52,10 +52,14 @@ public:
 protected:
     void Update(float) override { Apply(); }
 
-    std::vector<RectTransform*> LayoutChildren() const;
+    // Refills and returns a list the layout keeps, so a layout applied every frame allocates nothing.
+    const std::vector<RectTransform*>& LayoutChildren();
     // Horizontal and vertical alignment factors: 0 left/top, 0.5 centre, 1 right/bottom.
     float AlignX() const;
     float AlignY() const;
+    // A child's unscaled size inside this layout's frame: the frame is worked out once per layout,
+    // not again from the canvas down for every child.
+    static Vec2 SizeIn(const RectTransform& child, const RectTransform::Frame& frame);
     // Puts a child's unscaled rect at `offset` from this node's top-left (x right, y down).
     static void Place(RectTransform& child, Vec2 offset, Vec2 size);
 
@@ -64,6 +68,7 @@ private:
     float _spacing = 0.0f;
     Alignment _alignment = Alignment::UpperLeft;
     bool _fitContent = false;
+    std::vector<RectTransform*> _children;
 };
 
 } // namespace Engine

@@ -18,7 +18,8 @@ bool Hits(const CanvasWalker::Visit& v, Vec2 p) {
 
 std::optional<UiRaycaster::Hit> UiRaycaster::Raycast(SceneManager& scenes, Vec2 reference,
                                                      const Camera2D* camera) {
-    const auto canvases = Canvas::CollectLive(scenes);
+    std::vector<Canvas*> canvases;
+    Canvas::CollectLive(scenes, canvases);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         const auto space = (*it)->Space(camera);
         if (!space) continue;

@@ -7,12 +7,17 @@
 #include "ui/Graphic.hpp"
 #include "ui/LayoutGroup.hpp"
 #include <string>
+#include <vector>
 
 namespace Engine {
 
 void UiRenderPass::Draw(DrawContext& context, SceneManager& scenes, const Camera2D* camera) {
     LayoutGroup::ApplyAll(scenes);
-    for (Canvas* canvas : Canvas::CollectLive(scenes)) {
+    // The list's storage is kept from draw to draw (taken, so a nested draw starts its own).
+    static std::vector<Canvas*> kept;
+    std::vector<Canvas*> canvases = std::move(kept);
+    Canvas::CollectLive(scenes, canvases);
+    for (Canvas* canvas : canvases) {
         const auto space = canvas->Space(camera);
         if (!space) continue;
         std::optional<Rect> clip;
@@ -29,6 +34,7 @@ void UiRenderPass::Draw(DrawContext& context, SceneManager& scenes, const Camera
         });
         if (clip) context.SetClip(std::nullopt);
     }
+    kept = std::move(canvases);
 }
 
 } // namespace Engine

@@ -7,14 +7,16 @@ namespace Engine {
 void VerticalLayout::Apply() {
     auto* self = GetNode().GetComponent<RectTransform>();
     if (!self) return;
-    const auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     const Padding& pad = GetPadding();
-    Vec2 size = self->LocalSize();
+    const RectTransform::Frame frame = RectTransform::FrameOf(GetNode(), false);
+    Vec2 size = frame.rect.Size();
     const float innerWidth = size.x - pad.left - pad.right;
-    std::vector<Vec2> sizes;
+    auto& sizes = _sizes;
+    sizes.clear();
     float total = 0.0f;
     for (auto* child : children) {
-        Vec2 s = child->LocalSize();
+        Vec2 s = SizeIn(*child, frame);
         if (_controlChildWidth) s.x = innerWidth;
         sizes.push_back(s);
         total += s.y;

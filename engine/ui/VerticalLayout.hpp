@@ -14,6 +14,7 @@ public:
 
 private:
     bool _controlChildWidth = false;
+    std::vector<Vec2> _sizes; // kept between frames
 };
 
 } // namespace Engine

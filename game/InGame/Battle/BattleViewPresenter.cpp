@@ -40,10 +40,17 @@ constexpr int EffectLayer = 4;
 std::function<const Engine::Skeleton*()> BattleViewPresenter::PoseOf(const void* owner) {
     // The rig may be attached after the spawn call, so it is looked up each step.
     return [this, owner]() -> const Engine::Skeleton* {
-        auto* controller = GetNode().GetComponent<BattleController>();
+        auto* controller = Controller();
         const BattleRig* rig = controller ? controller->RigOf(owner) : nullptr;
         return rig ? &rig->Pose() : nullptr;
     };
+}
+
+BattleController* BattleViewPresenter::Controller() {
+    // Every view asks each step; the node's component list is searched only until it is found.
+    if (auto* controller = _controller.Get()) return controller;
+    _controller.Reset(GetNode().GetComponent<BattleController>());
+    return _controller.Get();
 }
 
 CharacterView& BattleViewPresenter::TakeView(std::function<const Engine::Skeleton*()> pose,
@@ -196,12 +203,25 @@ void BattleViewPresenter::ProjectileSpawned(ProjectileEntity& projectile, std::s
     if (!projectile.Data) return;
     std::shared_ptr<Engine::Sprite> weapon;
     if (viewTemplate.ends_with("/ThrowWeapon")) weapon = ThrownWeaponSprite();
-    _projectiles[&projectile] = weapon ? &TakeSprite(std::move(weapon), 0, projectile.Position)
-                                       : &TakeSprite(projectile.Data->SpriteImage(), 0, projectile.Position);
+    Engine::Node* sprite = weapon ? &TakeSprite(std::move(weapon), 0, projectile.Position)
+                                  : &TakeSprite(projectile.Data->SpriteImage(), 0, projectile.Position);
+    if (auto it = _projectiles.find(&projectile); it != _projectiles.end()) {
+        ReleaseSprite(it->second);
+        it->second = sprite;
+    } else if (!_spareProjectileEntries.empty()) {
+        // A map entry of an earlier shot: no allocation per shot once the crowd is warm.
+        auto entry = std::move(_spareProjectileEntries.back());
+        _spareProjectileEntries.pop_back();
+        entry.key() = &projectile;
+        entry.mapped() = sprite;
+        _projectiles.insert(std::move(entry));
+    } else {
+        _projectiles.emplace(&projectile, sprite);
+    }
     projectile.OnRetired.Subscribe([this, p = &projectile] {
         if (auto it = _projectiles.find(p); it != _projectiles.end()) {
             ReleaseSprite(it->second);
-            _projectiles.erase(it);
+            _spareProjectileEntries.push_back(_projectiles.extract(it));
         }
     });
 }
@@ -209,12 +229,20 @@ void BattleViewPresenter::ProjectileSpawned(ProjectileEntity& projectile, std::s
 void BattleViewPresenter::PlayEffect(std::string_view effectTemplate, Engine::Vec2 position,
                                      float rotationDeg) {
     if (effectTemplate.empty()) return;
+    Engine::Node& node = TakeSprite(EffectSprite(effectTemplate), 1, position);
+    node.SetLocalRotation(rotationDeg);
+    _effects.push_back({&node, 0.0f});
+}
+
+std::shared_ptr<Engine::Sprite> BattleViewPresenter::EffectSprite(std::string_view effectTemplate) {
+    // Effects play on every hit: each template's path is built and looked up once.
+    if (auto it = _effectSprites.find(effectTemplate); it != _effectSprites.end()) return it->second;
     // "Prefabs/VFXs/EnemyDie" -> "Sprites/VFXs/EnemyDie".
     const auto slash = effectTemplate.find_last_of('/');
     const std::string name(effectTemplate.substr(slash == std::string_view::npos ? 0 : slash + 1));
-    Engine::Node& node = TakeSprite("Sprites/VFXs/" + name, 1, position);
-    node.SetLocalRotation(rotationDeg);
-    _effects.push_back({&node, 0.0f});
+    auto sprite = SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>("Sprites/VFXs/" + name);
+    if (sprite) _effectSprites.emplace(std::string(effectTemplate), sprite); // a miss looks again
+    return sprite;
 }
 
 void BattleViewPresenter::SpawnText(const HitContext& hit, Engine::Vec2 at) {

@@ -2,9 +2,11 @@
 #include "Common/Enums/EEnemyType.hpp"
 #include "InGame/Battle/IBattlePresenter.hpp"
 #include "core/Event.hpp"
+#include "core/Ref.hpp"
 #include "scene/Component.hpp"
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -91,8 +93,10 @@ private:
     Engine::Node& TakeSprite(const std::string& path, int order, Engine::Vec2 position);
     Engine::Node& TakeSprite(std::shared_ptr<Engine::Sprite> sprite, int order, Engine::Vec2 position);
     static std::shared_ptr<Engine::Sprite> ThrownWeaponSprite();
+    std::shared_ptr<Engine::Sprite> EffectSprite(std::string_view effectTemplate);
     void ReleaseSprite(Engine::Node* node);
     std::function<const Engine::Skeleton*()> PoseOf(const void* owner);
+    BattleController* Controller();
     void TickTexts(float dt);
     void TickEffects(float dt);
     ZoneView& TakeZone();
@@ -101,6 +105,7 @@ private:
     std::uint32_t ViewSeed() { return static_cast<std::uint32_t>(_rng()); }
 
     std::mt19937 _rng{0x5eed};
+    Engine::Ref<BattleController> _controller;
     CharacterView* _hero = nullptr;
     HeroOutfitView* _outfit = nullptr;
     const HeroEntity* _heroEntity = nullptr;
@@ -111,6 +116,8 @@ private:
     std::vector<VFX::VFX_Damage*> _texts;
     std::vector<VFX::VFX_Damage*> _idleTexts;
     std::unordered_map<ProjectileEntity*, Engine::Node*> _projectiles;
+    std::vector<std::unordered_map<ProjectileEntity*, Engine::Node*>::node_type> _spareProjectileEntries;
+    std::map<std::string, std::shared_ptr<Engine::Sprite>, std::less<>> _effectSprites;
     std::vector<Effect> _effects;
     std::vector<Engine::Node*> _idleSprites;
     std::vector<ZoneView*> _placedZones;

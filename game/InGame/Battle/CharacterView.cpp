@@ -1,6 +1,9 @@
 #include "InGame/Battle/CharacterView.hpp"
+#include "Core/@System/ResourceSystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
 #include "anim/Skeleton.hpp"
 #include "anim/SkeletonRenderer.hpp"
+#include "assets/Resources.hpp"
 #include "render/Camera2D.hpp"
 #include "render/DrawContext.hpp"
 #include "render/DrawQuad.hpp"
@@ -11,9 +14,20 @@
 
 namespace Brimhold {
 
+namespace {
+// Rig sprites come from the game's cache: every spawn binds a view to a rig again.
+std::shared_ptr<Engine::Sprite> CachedSprite(const std::string& path) {
+    if (SystemRegistry::Has<ResourceSystem>())
+        return SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(path);
+    return Engine::Resources::HasCurrent() ? Engine::Resources::Current().Load<Engine::Sprite>(path)
+                                           : nullptr;
+}
+} // namespace
+
 void CharacterView::Awake() {
     _skin = GetNode().GetComponent<Engine::SkeletonRenderer>();
     if (!_skin) _skin = &GetNode().AddComponent<Engine::SkeletonRenderer>();
+    _skin->SetSpriteSource(&CachedSprite);
 }
 
 int CharacterView::SortingOrder(float y) {
@@ -35,7 +49,7 @@ void CharacterView::Bind(std::function<const Engine::Skeleton*()> pose,
     _deathElapsed = 0.0f;
     _barScale = 1.0f;
     _badge = nullptr;
-    _shake.reset();
+    _shaking = false;
     FollowPose();
     Tick(0.0f);
 }
@@ -91,7 +105,8 @@ void CharacterView::SetHp(float hp) {
         _whiteWait = WhiteDelay;
         _whiteElapsed = 0.0f;
         // A new hit restarts the shake from rest.
-        _shake.emplace(ShakeDuration, ShakeStrength, ShakeVibrato, ShakeRandomness, _rng);
+        _shake.Restart(ShakeDuration, ShakeStrength, ShakeVibrato, ShakeRandomness, _rng);
+        _shaking = true;
         _shakeElapsed = 0.0f;
     } else {
         _white = std::max(_white, hp);
@@ -117,13 +132,13 @@ float CharacterView::Opacity() const {
     return _dying ? std::clamp(1.0f - _deathElapsed / DeathFade, 0.0f, 1.0f) : 1.0f;
 }
 
-Engine::Vec2 CharacterView::BarShake() const { return _shake ? _shake->At(_shakeElapsed) : Engine::Vec2{}; }
+Engine::Vec2 CharacterView::BarShake() const { return _shaking ? _shake.At(_shakeElapsed) : Engine::Vec2{}; }
 
 void CharacterView::Tick(float dt) {
     _flashElapsed += dt;
-    if (_shake) {
+    if (_shaking) {
         _shakeElapsed += dt;
-        if (_shakeElapsed >= _shake->Duration()) _shake.reset();
+        if (_shakeElapsed >= _shake.Duration()) _shaking = false;
     }
     const float held = std::min(_whiteWait, dt);
     _whiteWait -= held;

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <random>
 
 namespace Engine {
@@ -86,7 +85,8 @@ private:
     float _barScale = 1.0f;
     std::shared_ptr<Engine::Sprite> _badge;
     std::mt19937 _rng{0xba5};
-    std::optional<Engine::ShakePath> _shake;
+    Engine::ShakePath _shake; // kept and restarted in place
+    bool _shaking = false;
     float _shakeElapsed = 0.0f;
 };
 

@@ -102,3 +102,23 @@ TEST(Event, ClearRemovesEveryHandlerOutsideAndDuringARaise) {
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(event.Count(), 1u);
 }
+
+// A pooled object's event is cleared and subscribed again for every reuse: once its list has had
+// room for the handlers, that allocates nothing (handlers with small captures live in the list).
+TEST(Event, SubscribingAgainAfterAClearAllocatesNothing) {
+    Event<> event;
+    int calls = 0;
+    auto fill = [&] {
+        for (int i = 0; i < 3; ++i) event.Subscribe([&calls, i] { calls += i + 1; });
+    };
+    fill();
+    event.Clear();
+    TestSupport::AllocationCounter counter;
+    for (int round = 0; round < 4; ++round) {
+        fill();
+        event.Invoke();
+        event.Clear();
+    }
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(calls, 4 * 6);
+}

@@ -110,3 +110,44 @@ TEST(FixedSteps, AStepMayRemoveItselfAndAddAnother) {
 }
 
 } // namespace
+
+namespace {
+// No Update of its own: it leaves the walk after its first frame, but still starts once.
+class StartOnly : public Component {
+public:
+    int starts = 0;
+
+protected:
+    void Start() override { ++starts; }
+};
+} // namespace
+
+TEST(FrameWalkList, ComponentsWithoutAnUpdateLeaveTheWalkAndTheOthersStay) {
+    SceneManager scenes;
+    SceneManager::SetCurrent(&scenes);
+    std::string order;
+    Node& a = scenes.CreateNode("A");
+    auto& quiet = a.AddComponent<StartOnly>();
+    a.AddComponent<Hook>([&] { order += 'a'; });
+    auto& late = a.AddComponent<StartOnly>();
+    late.SetEnabled(false);
+    auto frames = [&](int n) {
+        order.clear();
+        for (int i = 0; i < n; ++i) {
+            scenes.Update(0.5f);
+            scenes.FreeBuried();
+        }
+        return order;
+    };
+    EXPECT_EQ(frames(3), "aaa");
+    EXPECT_EQ(quiet.starts, 1);
+    late.SetEnabled(true); // enabled after the others left the walk: it still starts
+    scenes.CreateNode("B").AddComponent<Hook>([&] { order += 'b'; });
+    EXPECT_EQ(frames(2), "abab");
+    EXPECT_EQ(late.starts, 1);
+    a.SetActive(false);
+    a.SetActive(true);
+    EXPECT_EQ(frames(1), "ab");
+    EXPECT_EQ(quiet.starts, 1) << "Start runs once, as before";
+    SceneManager::SetCurrent(nullptr);
+}

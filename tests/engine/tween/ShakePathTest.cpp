@@ -47,3 +47,22 @@ TEST(ShakePath, EachTurnGoesRoughlyBackWithinTheRandomness) {
     const ShakePath different(2.0f, 1.0f, 10.0f, 90.0f, other);
     EXPECT_NE(AngleDeg(different.Points()[1]), AngleDeg(p[1])); // the path is not fixed
 }
+
+TEST(ShakePath, ARestartInPlaceIsTheNewPathAndKeepsItsStorage) {
+    const struct {
+        float duration, strength;
+    } cases[] = {{0.2f, 8.0f}, {1.0f, 2.0f}, {0.0625f, 1.0f}, {0.5f, 0.25f}};
+    std::mt19937 fresh(5), reused(5);
+    ShakePath kept(2.0f, 1.0f, 10.0f, 90.0f, reused); // the longest first: later ones fit
+    (void)ShakePath(2.0f, 1.0f, 10.0f, 90.0f, fresh);
+    const Vec2* storage = kept.Points().data();
+    for (const auto& c : cases) {
+        const ShakePath made(c.duration, c.strength, 10.0f, 90.0f, fresh);
+        kept.Restart(c.duration, c.strength, 10.0f, 90.0f, reused);
+        EXPECT_EQ(kept.Points(), made.Points()) << c.duration;
+        EXPECT_EQ(kept.Duration(), made.Duration());
+        EXPECT_EQ(kept.At(c.duration * 0.25f), made.At(c.duration * 0.25f));
+        EXPECT_EQ(kept.Points().data(), storage) << "reallocated for " << c.duration;
+    }
+    EXPECT_EQ(ShakePath().At(0.1f), Vec2{}); // an empty path is at rest
+}
