@@ -93,7 +93,9 @@ std::vector<Monkey::Target> Monkey::Targets(SceneManager& scenes) {
         bool Contains(Vec2 p) const { return rect.Contains(p) && (!clip || clip->Contains(p)); }
     };
     std::vector<Catcher> catchers;
-    for (Canvas* canvas : Canvas::CollectLive(scenes)) {
+    std::vector<Canvas*> canvases;
+    Canvas::CollectLive(scenes, canvases);
+    for (Canvas* canvas : canvases) {
         const auto space = canvas->Space(camera);
         if (!space) continue;
         CanvasWalker::Walk(*canvas, *space, [&](const CanvasWalker::Visit& v) {
