@@ -2,11 +2,13 @@
 #include "core/Object.hpp"
 #include "core/Vec2.hpp"
 #include "scene/Component.hpp"
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -72,9 +74,22 @@ public:
     }
     template <class T>
     T* GetComponent() const {
+        // Layouts, canvases and views ask the same nodes for the same types every frame, and a
+        // dynamic_cast that misses compares type names; the answer is kept per node until a
+        // component is attached (components are never taken out, only marked dead).
+        const std::type_info& type = typeid(T);
+        if (const auto* kept = _lookups.Find(type); kept && (!kept->owner || kept->owner->IsAlive()))
+            return static_cast<T*>(kept->found);
+        T* found = nullptr;
+        const Component* owner = nullptr;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) {
+                found = t;
+                owner = c.get();
+                break;
+            }
+        _lookups.Keep(type, const_cast<std::remove_const_t<T>*>(found), owner);
+        return found;
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -111,6 +126,30 @@ private:
     friend class SceneManager;
     friend class Component;
 
+    // The last few GetComponent answers (a null one too), in place so a new node allocates nothing.
+    class Lookups {
+    public:
+        struct Entry {
+            const std::type_info* type = nullptr;
+            void* found = nullptr;            // the T* that was returned
+            const Component* owner = nullptr; // the component it is, to notice it died
+        };
+        const Entry* Find(const std::type_info& type) const {
+            for (const Entry& e : _entries)
+                if (e.type == &type) return &e;
+            return nullptr;
+        }
+        void Keep(const std::type_info& type, void* found, const Component* owner) {
+            _entries[_next] = {&type, found, owner};
+            _next = (_next + 1) % _entries.size();
+        }
+        void Clear() { _entries = {}; }
+
+    private:
+        std::array<Entry, 4> _entries{};
+        std::size_t _next = 0;
+    };
+
     static void TouchStructure();
 
     void Attach(std::unique_ptr<Component> component);
@@ -125,6 +164,7 @@ private:
     Node* _parent = nullptr;
     std::vector<std::unique_ptr<Node>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    mutable Lookups _lookups;
     Vec2 _localPosition{};
     Vec2 _localScale{1.0f, 1.0f};
     float _localRotation = 0.0f;

@@ -173,3 +173,41 @@ TEST(Animator, TriggersSpeedParameterAndStateEnd) {
     anim.Advance(0.5f);
     EXPECT_EQ(anim.CurrentStateName(), "Idle");
 }
+
+namespace {
+struct Marker : Component {};
+struct Base : Component {};
+struct Derived : Base {};
+template <int N>
+struct Kind : Component {};
+} // namespace
+
+// GetComponent keeps its answers per node: a kept "none" must not hide a component attached
+// later, a base-class ask finds the derived one, asking for more types than it keeps stays right,
+// and a destroyed node's components are no longer found.
+TEST_F(SceneFixture, ComponentLookupsFollowAttachesAndDeaths) {
+    Node& node = scenes.CreateNode("A");
+    EXPECT_EQ(node.GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(node.GetComponent<Base>(), nullptr);
+    Marker& marker = node.AddComponent<Marker>();
+    Derived& derived = node.AddComponent<Derived>();
+    EXPECT_EQ(node.GetComponent<Marker>(), &marker);
+    EXPECT_EQ(node.GetComponent<Base>(), &derived);
+    EXPECT_EQ(node.GetComponent<Derived>(), &derived);
+
+    auto& k1 = node.AddComponent<Kind<1>>();
+    auto& k2 = node.AddComponent<Kind<2>>();
+    auto& k3 = node.AddComponent<Kind<3>>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(node.GetComponent<Kind<1>>(), &k1);
+        EXPECT_EQ(node.GetComponent<Kind<2>>(), &k2);
+        EXPECT_EQ(node.GetComponent<Kind<3>>(), &k3);
+        EXPECT_EQ(node.GetComponent<Kind<4>>(), nullptr);
+        EXPECT_EQ(node.GetComponent<Marker>(), &marker);
+        EXPECT_EQ(node.GetComponent<Base>(), &derived);
+    }
+
+    node.Destroy(); // freed at the frame's end; until then it answers, with nothing alive
+    EXPECT_EQ(node.GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(node.GetComponent<Base>(), nullptr);
+}
