@@ -25,6 +25,8 @@ public:
 protected:
     void Apply(float) override {}
     void JumpToEnd() override;
+    // Makes the timeline playable again from its start.
+    void Rewind() override;
 
 private:
     struct Item {
@@ -36,8 +38,6 @@ private:
     std::shared_ptr<Tween> Adopt(std::shared_ptr<Tween> tween);
     // Plays one loop's timeline up to `local`; false when a callback killed the sequence.
     bool PlayTo(float local);
-    // Makes the timeline playable again from its start.
-    void Rewind();
 
     std::vector<Item> _items;
     float _length = 0.0f;

@@ -55,6 +55,15 @@ void Tween::JumpToEnd() {
     Apply(Evaluate(_ease, (_loopType == LoopType::Yoyo && _loops > 0 && _loops % 2 == 0) ? 0.0f : 1.0f));
 }
 
+void Tween::Restart() {
+    _elapsed = 0.0f;
+    _loopsDone = 0;
+    _killed = false;
+    _finished = false;
+    Rewind();
+    Register();
+}
+
 float Tween::TotalDuration() const {
     return _delay + Duration() * static_cast<float>(_loops < 0 ? 1 : _loops);
 }

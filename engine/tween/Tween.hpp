@@ -44,6 +44,11 @@ public:
         _linked = true;
         return *this;
     }
+    // A value tween's length (a sequence's comes from its items).
+    Tween& SetDuration(float seconds) {
+        _duration = seconds;
+        return *this;
+    }
     Tween& OnComplete(std::function<void()> callback) {
         _onComplete = std::move(callback);
         return *this;
@@ -52,6 +57,9 @@ public:
     // Stops the tween; with complete = true it first jumps to its end and runs OnComplete.
     void Kill(bool complete = false);
     void Complete() { Kill(true); }
+    // Plays a kept tween again from its start (killed or over, or still running), registered
+    // with the current manager: no new tween is made. An OnComplete that has run must be set again.
+    void Restart();
     bool IsActive() const { return !_killed && !_finished; }
     bool IsUnscaled() const { return _unscaled; }
     virtual float Duration() const { return _duration; }
@@ -70,6 +78,8 @@ protected:
     virtual void Apply(float eased);
     // Puts the tween where it ends (Complete's jump).
     virtual void JumpToEnd();
+    // Makes what the tween drives playable again (Restart).
+    virtual void Rewind() {}
     void Register();
     void Finish();
 

@@ -242,21 +242,24 @@ void DungeonSystem::SetUpRedDots() {
     auto& unlocks = SystemRegistry::Get<UnlockSystem>();
     for (const auto& row : table->DataList()) {
         if (!row) continue;
-        redDots.RegisterNode(RedDotPath(row->Type()));
-        EvaluateRedDot(*row);
+        // Built once: the wallet's handler runs on every change of the dungeon's token.
+        std::string path = RedDotPath(row->Type());
+        redDots.RegisterNode(path);
+        EvaluateRedDot(*row, path);
         // Table rows live as long as the table system, that is for the process.
         const DungeonData* data = row.get();
         wallet.OnCurrencyChanged.Subscribe(row->RequiredToken(),
-                                           [this, data](int) { EvaluateRedDot(*data); });
-        unlocks.OnUnlockChanged.Subscribe(row->Condition(), [this, data](bool) { EvaluateRedDot(*data); });
+                                           [this, data, path](int) { EvaluateRedDot(*data, path); });
+        unlocks.OnUnlockChanged.Subscribe(row->Condition(),
+                                          [this, data, path](bool) { EvaluateRedDot(*data, path); });
     }
 }
 
-void DungeonSystem::EvaluateRedDot(const DungeonData& row) const {
+void DungeonSystem::EvaluateRedDot(const DungeonData& row, std::string_view path) const {
     const bool lit =
         SystemRegistry::Get<UnlockSystem>().IsUnlocked(row.Condition()) &&
         SystemRegistry::Get<CurrencySystem>().CanSpend(row.RequiredToken(), row.RequiredAmount());
-    SystemRegistry::Get<ReddotSystem>().SetLeafValue(RedDotPath(row.Type()), lit ? 1 : 0);
+    SystemRegistry::Get<ReddotSystem>().SetLeafValue(path, lit ? 1 : 0);
 }
 
 void DungeonSystem::WireUnlocks() {

@@ -87,7 +87,7 @@ private:
     bool HasLevelRow(Enums::EDungeonType type, std::int64_t level) const;
     void LevelUp(Enums::EDungeonType type);
     void SetUpRedDots();
-    void EvaluateRedDot(const DungeonData& row) const;
+    void EvaluateRedDot(const DungeonData& row, std::string_view path) const;
     void WireUnlocks();
     void FlushSaves();
 

@@ -176,7 +176,11 @@ bool MissionSystem::TryCompleteDailyMission(int id, Reward& reward) {
     const DailyMissionData* row = FindDaily(id);
     if (IsDailyClaimed(id) || !row || GetDailyCount(row->MissionType()) < row->TargetCount()) return false;
     reward = Reward{row->RewardCurrency(), row->RewardAmount()};
-    _data->ClaimedDailyIds.push_back(id);
+    // Room for every mission of the day at the first claim, so later claims allocate nothing.
+    auto& claimed = _data->ClaimedDailyIds;
+    if (claimed.capacity() == claimed.size())
+        claimed.reserve(std::max(claimed.size() + 1, DailyTable()->DataList().size()));
+    claimed.push_back(id);
     OnAnyDailyMissionChanged.Invoke();
     MarkDirty(SavePriority::Deferred);
     return true;
@@ -197,8 +201,9 @@ void MissionSystem::SetUpDailyRedDots() {
     const DailyMissionTable* table = DailyTable();
     if (!table) return;
     ReddotSystem& reddots = SystemRegistry::Get<ReddotSystem>();
-    for (const auto& row : table->DataList())
-        if (row) reddots.RegisterNode(DailyRedDotPath(row->Id()));
+    const auto& rows = table->DataList();
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i]) reddots.RegisterNode(KeptDailyRedDotPath(i, rows[i]->Id()));
     OnAnyDailyMissionChanged.Subscribe([this] { RefreshDailyRedDots(); });
     RefreshDailyRedDots();
 }
@@ -207,8 +212,19 @@ void MissionSystem::RefreshDailyRedDots() {
     const DailyMissionTable* table = DailyTable();
     if (!table) return;
     ReddotSystem& reddots = SystemRegistry::Get<ReddotSystem>();
-    for (const auto& row : table->DataList())
-        if (row) reddots.SetLeafValue(DailyRedDotPath(row->Id()), IsDailyClaimable(*row) ? 1 : 0);
+    const auto& rows = table->DataList();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const auto& row = rows[i];
+        if (row) reddots.SetLeafValue(KeptDailyRedDotPath(i, row->Id()), IsDailyClaimable(*row) ? 1 : 0);
+    }
+}
+
+const std::string& MissionSystem::KeptDailyRedDotPath(std::size_t index, int id) {
+    if (_dailyRedDotPaths.size() <= index) _dailyRedDotPaths.resize(index + 1);
+    KeptPath& kept = _dailyRedDotPaths[index];
+    // A reloaded table may put another mission at this index.
+    if (kept.Path.empty() || kept.Id != id) kept = KeptPath{id, DailyRedDotPath(id)};
+    return kept.Path;
 }
 
 // ---- guide missions ----

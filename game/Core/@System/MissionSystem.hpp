@@ -129,12 +129,19 @@ private:
     bool IsDailyClaimable(const DailyMissionData& row) const;
     void SetUpDailyRedDots();
     void RefreshDailyRedDots();
+    // The badge path of the table's row at `index`, built once and kept (refreshed on every kill).
+    const std::string& KeptDailyRedDotPath(std::size_t index, int id);
     void SetUpGuideRedDot();
     void RefreshGuideRedDot();
 
     Index _totalCounts;
     Index _dailyCounts;
     Index _guideCounts;
+    struct KeptPath {
+        int Id = 0;
+        std::string Path;
+    };
+    std::vector<KeptPath> _dailyRedDotPaths;
 };
 
 } // namespace Brimhold

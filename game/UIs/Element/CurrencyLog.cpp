@@ -1,15 +1,14 @@
 #include "UIs/Element/CurrencyLog.hpp"
-#include "Common/Utils/CancellationUtil.hpp"
 #include "UIs/Element/CurrencyIcon.hpp"
 #include "UIs/Module/UIKit.hpp"
 #include "platform/Log.hpp"
 #include "scene/Node.hpp"
-#include "task/Await.hpp"
 #include "ui/CanvasGroup.hpp"
 #include "ui/Image.hpp"
 #include "ui/Label.hpp"
 #include "ui/RectTransform.hpp"
 #include "ui/UiBuilder.hpp"
+#include <algorithm>
 #include <cstdlib>
 
 namespace Brimhold::UI {
@@ -60,53 +59,45 @@ void CurrencyLog::Init(Enums::ECurrencyType currencyType, int amount, float dura
     if (amount == 0) return;
     _onRelease = std::move(onRelease);
     _currency = currencyType;
-    if (_fadeTween) _fadeTween->Kill(false);
-    _fadeTween.reset();
     if (_canvasGroup) _canvasGroup->SetAlpha(1.0f);
     if (_LBL_Sign) _LBL_Sign->SetText(amount > 0 ? "+" : "-");
     if (_LBL_Amount) _LBL_Amount->SetText(std::to_string(std::llabs(static_cast<long long>(amount))));
     PlaceSign();
     if (_IMG_Icon)
         if (auto sprite = CurrencyIcon::Of(currencyType)) _IMG_Icon->SetSprite(std::move(sprite));
-    const std::uint64_t run = ++_run;
-    RunAsync(Engine::Ref<CurrencyLog>(this), run, duration, fadeoutDuration,
-             CancellationUtil::GetFreshToken(_cts))
-        .Forget();
+    _fadeoutDuration = fadeoutDuration;
+    Play(duration);
 }
 
 void CurrencyLog::FadeNow() {
-    if (_cts) _cts->Cancel();
+    if (_holding) Play(0.0f);
 }
 
 void CurrencyLog::OnDisable() {
-    ++_run;
+    _holding = false;
     if (_fadeTween) _fadeTween->Kill(false);
-    _fadeTween.reset();
-    CancellationUtil::Clear(_cts);
 }
 
-Engine::Task<void> CurrencyLog::RunAsync(Engine::Ref<CurrencyLog> self, std::uint64_t run, float duration,
-                                         float fadeoutDuration, Engine::CancellationToken token) {
-    try {
-        co_await Engine::Delay(duration, Engine::Clock::Scaled, token);
-    } catch (const Engine::OperationCanceledException&) {
-        // FadeNow, a disable or a newer Init: the checks below tell them apart.
+void CurrencyLog::Play(float hold) {
+    // One kept tween holds, then fades: a log line shows on every gain, so it makes nothing new.
+    if (!_fadeTween) {
+        _fadeTween = Engine::Tween::Value(0.0f, 1.0f, 0.0f, [this](float t) { ApplyFade(t); });
+        _fadeTween->SetEase(Engine::Ease::Linear).SetLink(*this);
     }
-    CurrencyLog* line = self.Get();
-    if (!line || line->_run != run) co_return;
-    line->StartFade(fadeoutDuration);
-}
-
-void CurrencyLog::StartFade(float fadeoutDuration) {
-    if (_fadeTween) _fadeTween->Kill(false);
-    const float from = Alpha();
-    _fadeTween = Engine::Tween::Value(from, 0.0f, fadeoutDuration, [this](float a) {
-        if (_canvasGroup) _canvasGroup->SetAlpha(a);
-    });
-    _fadeTween->SetEase(Engine::Ease::Linear).SetLink(*this).OnComplete([this] {
-        _fadeTween.reset();
+    _holding = true;
+    _fadeFrom = Alpha();
+    _fadeTween->SetDelay(std::max(hold, 0.0f)).SetDuration(_fadeoutDuration).OnComplete([this] {
         if (_onRelease) _onRelease(*this);
     });
+    _fadeTween->Restart();
+}
+
+void CurrencyLog::ApplyFade(float t) {
+    if (_holding) {
+        _holding = false;
+        _fadeFrom = Alpha(); // the fade starts where the hold left it
+    }
+    if (_canvasGroup) _canvasGroup->SetAlpha(_fadeFrom * (1.0f - t));
 }
 
 void CurrencyLog::PlaceSign() {

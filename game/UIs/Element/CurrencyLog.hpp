@@ -2,8 +2,6 @@
 #include "Common/Enums/ECurrencyType.hpp"
 #include "UIs/UIBase.hpp"
 #include "core/Ref.hpp"
-#include "task/CancellationSource.hpp"
-#include "task/Task.hpp"
 #include "tween/Tween.hpp"
 #include <cstdint>
 #include <functional>
@@ -48,21 +46,21 @@ protected:
     void OnDisable() override;
 
 private:
-    static Engine::Task<void> RunAsync(Engine::Ref<CurrencyLog> self, std::uint64_t run, float duration,
-                                       float fadeoutDuration, Engine::CancellationToken token);
-    void StartFade(float fadeoutDuration);
+    // Restarts the kept tween: `hold` seconds at the current alpha, then the fade, then the release.
+    void Play(float hold);
+    void ApplyFade(float t);
     void PlaceSign();
 
     Engine::CanvasGroup* _canvasGroup = nullptr;
     Engine::Label* _LBL_Sign = nullptr;
     Engine::Image* _IMG_Icon = nullptr;
     Engine::Label* _LBL_Amount = nullptr;
-    std::optional<Engine::CancellationSource> _cts;
     std::shared_ptr<Engine::Tween> _fadeTween;
+    float _fadeoutDuration = 0.0f;
+    float _fadeFrom = 1.0f;
+    bool _holding = false;
     ReleaseAction _onRelease;
     Enums::ECurrencyType _currency = Enums::ECurrencyType::Gold;
-    // Bumped by every Init and disable, so a hold of an earlier run never starts a fade.
-    std::uint64_t _run = 0;
 };
 
 } // namespace Brimhold::UI

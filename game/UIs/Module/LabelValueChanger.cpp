@@ -1,16 +1,32 @@
 #include "UIs/Module/LabelValueChanger.hpp"
-#include "Common/Utils/TweenUtil.hpp"
 #include "UIs/Module/NumberText.hpp"
 #include "app/Time.hpp"
-#include "core/Ref.hpp"
 #include "scene/Node.hpp"
-#include "task/Await.hpp"
+#include "tween/Ease.hpp"
 #include "ui/Label.hpp"
-#include "ui/UiTweens.hpp"
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace Brimhold::UI {
+
+namespace {
+// The punch: up to PeakScale in its first quarter, on to TopScale over the half, back to 1.
+constexpr float PeakScale = 1.3f;
+constexpr float TopScale = 1.35f;
+constexpr float RiseEnd = 0.25f;
+constexpr float HoldEnd = 0.75f;
+
+Engine::Vec2 EaseOut(Engine::Vec2 from, float to, float t) {
+    return Engine::Vec2::Lerp(from, Engine::Vec2{to, to}, Engine::Evaluate(Engine::Ease::OutQuad, t));
+}
+} // namespace
+
+LabelValueChanger::~LabelValueChanger() {
+    // The manager may still hold them for a frame; they must not call into a gone component.
+    if (_count) _count->Kill(false);
+    if (_punch) _punch->Kill(false);
+}
 
 void LabelValueChanger::SetAmount(float value, float duration) {
     const auto rounded = NumberText::RoundHalfEven(value);
@@ -20,51 +36,63 @@ void LabelValueChanger::SetAmount(float value, float duration) {
 }
 
 void LabelValueChanger::SetAmount(int value, float duration) {
-    _cts.Cancel();
-    _cts = Engine::CancellationSource();
-    CountAsync(_currentValue, value, duration, _cts.Token()).Forget();
+    Count(_currentValue, value, duration);
     Punch(duration);
     _currentValue = value;
 }
 
 void LabelValueChanger::OnDisable() {
-    _cts.Cancel();
-    if (_scaleSequence) _scaleSequence->Kill(false);
+    if (_count) _count->Kill(false);
+    if (_punch) _punch->Kill(false);
 }
 
-void LabelValueChanger::Show(long long value) {
-    if (_LBL_Value) _LBL_Value->SetText(std::to_string(value));
+Engine::Tween& LabelValueChanger::Kept(std::shared_ptr<Engine::Tween>& tween, Apply apply) {
+    if (!tween) {
+        tween = Engine::Tween::Value(0.0f, 1.0f, 0.0f, [this, apply](float t) { (this->*apply)(t); });
+        tween->SetEase(Engine::Ease::Linear).SetLink(*this);
+    }
+    return *tween;
 }
 
-Engine::Task<void> LabelValueChanger::CountAsync(int from, int to, float duration,
-                                                 Engine::CancellationToken token) {
+void LabelValueChanger::Count(int from, int to, float duration) {
     if (duration <= 0.001f) {
+        if (_count) _count->Kill(false);
         Show(to);
-        co_return;
+        return;
     }
-    const Engine::Ref<LabelValueChanger> self(this);
-    try {
-        float elapsed = 0.0f;
-        while (elapsed < duration) {
-            elapsed += Engine::Time::DeltaTime();
-            const double t = std::clamp(elapsed / duration, 0.0f, 1.0f);
-            Show(NumberText::RoundHalfEven(from + t * (static_cast<double>(to) - from)));
-            co_await Engine::NextFrame(token);
-            // Destroyed before it was ever shown: OnDisable never ran to cancel this.
-            if (!self) co_return;
-        }
-        Show(to);
-    } catch (const Engine::OperationCanceledException&) {
-        // A newer count took over, or the label was disabled.
-    }
+    _countFrom = from;
+    _countTo = to;
+    Engine::Tween& tween = Kept(_count, &LabelValueChanger::ApplyCount);
+    tween.SetDuration(duration).Restart();
+    // The count shows its first step at once, with this frame's time.
+    tween.Step(Engine::Time::DeltaTime(), Engine::Time::UnscaledDeltaTime());
 }
 
 void LabelValueChanger::Punch(float duration) {
     Engine::Node& body = _RECT_Body ? *_RECT_Body : GetNode();
-    auto sequence = TweenUtil::Restart(_scaleSequence, *this);
-    sequence->Append(Engine::UiTweens::ScaleTo(body, 1.3f, duration * 0.25f));
-    sequence->Append(Engine::UiTweens::ScaleTo(body, 1.35f, duration * 0.5f));
-    sequence->Append(Engine::UiTweens::ScaleTo(body, 1.0f, duration * 0.25f));
+    _punchBody.Reset(&body);
+    _punchFrom = body.LocalScale();
+    Kept(_punch, &LabelValueChanger::ApplyPunch).SetDuration(duration).Restart();
+}
+
+void LabelValueChanger::ApplyCount(float t) {
+    Show(NumberText::RoundHalfEven(_countFrom +
+                                   static_cast<double>(t) * (static_cast<double>(_countTo) - _countFrom)));
+}
+
+void LabelValueChanger::ApplyPunch(float t) {
+    Engine::Node* body = _punchBody.Get();
+    if (!body) return;
+    if (t < RiseEnd)
+        body->SetLocalScale(EaseOut(_punchFrom, PeakScale, t / RiseEnd));
+    else if (t < HoldEnd)
+        body->SetLocalScale(EaseOut({PeakScale, PeakScale}, TopScale, (t - RiseEnd) / (HoldEnd - RiseEnd)));
+    else
+        body->SetLocalScale(EaseOut({TopScale, TopScale}, 1.0f, (t - HoldEnd) / (1.0f - HoldEnd)));
+}
+
+void LabelValueChanger::Show(long long value) {
+    if (_LBL_Value) _LBL_Value->SetText(std::to_string(value));
 }
 
 } // namespace Brimhold::UI

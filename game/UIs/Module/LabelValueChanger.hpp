@@ -1,8 +1,8 @@
 #pragma once
 #include "UIs/UIBase.hpp"
-#include "task/CancellationSource.hpp"
-#include "task/Task.hpp"
-#include "tween/Sequence.hpp"
+#include "core/Ref.hpp"
+#include "core/Vec2.hpp"
+#include "tween/Tween.hpp"
 #include <memory>
 
 namespace Engine {
@@ -12,9 +12,16 @@ class Node;
 
 namespace Brimhold::UI {
 
-// An integer label that counts to each new value on game time, with a scale punch.
+// An integer label that counts to each new value on game time, with a scale punch. The count and
+// the punch are two kept tweens restarted on each change (the wallet boxes change on every gold
+// gain); both are linked to this component and end with it.
 class LabelValueChanger : public UIBase {
 public:
+    LabelValueChanger() = default;
+    ~LabelValueChanger() override;
+    LabelValueChanger(const LabelValueChanger&) = delete;
+    LabelValueChanger& operator=(const LabelValueChanger&) = delete;
+
     void SetAmount(int value) { SetAmount(value, _animDuration); }
     void SetAmount(float value) { SetAmount(value, _animDuration); }
     void SetAmount(float value, float duration);
@@ -32,16 +39,26 @@ protected:
     void OnDisable() override;
 
 private:
-    Engine::Task<void> CountAsync(int from, int to, float duration, Engine::CancellationToken token);
-    void Show(long long value);
+    using Apply = void (LabelValueChanger::*)(float);
+
+    // The tween kept in `tween`, made on first use with a linear 0..1 progress fed to `apply`.
+    Engine::Tween& Kept(std::shared_ptr<Engine::Tween>& tween, Apply apply);
+    void Count(int from, int to, float duration);
     void Punch(float duration);
+    void ApplyCount(float t);
+    void ApplyPunch(float t);
+    void Show(long long value);
 
     Engine::Node* _RECT_Body = nullptr;
     Engine::Label* _LBL_Value = nullptr;
     float _animDuration = 0.3f;
     int _currentValue = 0;
-    Engine::CancellationSource _cts;
-    std::shared_ptr<Engine::Sequence> _scaleSequence;
+    int _countFrom = 0;
+    int _countTo = 0;
+    Engine::Ref<Engine::Node> _punchBody;
+    Engine::Vec2 _punchFrom{1.0f, 1.0f};
+    std::shared_ptr<Engine::Tween> _count;
+    std::shared_ptr<Engine::Tween> _punch;
 };
 
 } // namespace Brimhold::UI

@@ -1,4 +1,5 @@
 #include "tween/Sequence.hpp"
+#include "tween/TweenManager.hpp"
 #include <gtest/gtest.h>
 
 using Engine::Sequence;
@@ -60,4 +61,35 @@ TEST(Sequence, CompletePlaysWhatIsLeftCallbacksIncluded) {
     EXPECT_EQ(timeline.ends, 2);
     EXPECT_EQ(timeline.completes, 1);
     EXPECT_FALSE(timeline.sequence->IsActive());
+}
+
+TEST(Sequence, RestartPlaysTheSameTimelineAgainFromItsStart) {
+    // Over, killed half-way, or still running: each restart replays the timeline, callbacks included.
+    struct Case {
+        const char* name;
+        float before;
+        bool kill;
+    };
+    for (const Case& c :
+         {Case{"over", 2.0f, false}, Case{"killed", 0.5f, true}, Case{"running", 0.5f, false}}) {
+        SCOPED_TRACE(c.name);
+        Engine::TweenManager manager;
+        Engine::TweenManager::SetCurrent(&manager);
+        Timeline timeline;
+        for (float t = 0.0f; t < c.before; t += 0.25f) manager.Update(0.25f, 0.25f);
+        if (c.kill) timeline.sequence->Kill();
+        manager.Update(0.25f, 0.25f); // a finished or killed tween leaves the manager
+        const int endsBefore = timeline.ends;
+        timeline.sequence->Restart();
+        EXPECT_TRUE(timeline.sequence->IsActive());
+        EXPECT_EQ(manager.ActiveCount(), 1u);
+        manager.Update(0.5f, 0.5f);
+        EXPECT_FLOAT_EQ(timeline.value, 0.75f); // out-quad at half-way, from the start again
+        manager.Update(0.5f, 0.5f);
+        manager.Update(0.25f, 0.25f);
+        EXPECT_EQ(timeline.ends, endsBefore + 1);
+        EXPECT_FALSE(timeline.sequence->IsActive());
+        EXPECT_EQ(manager.ActiveCount(), 0u);
+        Engine::TweenManager::SetCurrent(nullptr);
+    }
 }

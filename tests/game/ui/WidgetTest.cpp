@@ -6,6 +6,7 @@
 #include "app/Time.hpp"
 #include "game/ui/UiWorld.hpp"
 #include "render/Sprite.hpp"
+#include "tween/TweenManager.hpp"
 #include "ui/Image.hpp"
 #include "ui/Label.hpp"
 #include "ui/ShineEffect.hpp"
@@ -161,6 +162,32 @@ TEST_F(WidgetTest, ACounterCountsToItsValueAndPunches) {
     Run(0.3);
     EXPECT_EQ(text(), "200");
     EXPECT_FLOAT_EQ(node.LocalScale().x, 1.0f);
+}
+
+TEST_F(WidgetTest, ACounterHitAgainStartsOverAndItsTweensEndWithIt) {
+    Engine::Node& node = ui.Label("LBL_Value", UiRect::At(Engine::Anchor::Center, {}, {300, 80}), "", 40);
+    auto& counter = node.AddComponent<LabelValueChanger>();
+    counter.SetParts(&node, node.GetComponent<Engine::Label>());
+    auto text = [&] { return node.GetComponent<Engine::Label>()->Text(); };
+    const std::size_t idle = Engine::TweenManager::Current().ActiveCount();
+    counter.SetAmount(100, 0.5f);
+    Run(0.25);
+    counter.SetAmount(300, 0.5f); // counts on from where it stands, the punch plays whole again
+    Run(0.25);
+    const int halfway = std::stoi(text());
+    EXPECT_GT(halfway, 100);
+    EXPECT_LT(halfway, 300);
+    EXPECT_GT(node.LocalScale().x, 1.3f);
+    Run(0.3);
+    EXPECT_EQ(text(), "300");
+    EXPECT_FLOAT_EQ(node.LocalScale().x, 1.0f);
+    EXPECT_EQ(Engine::TweenManager::Current().ActiveCount(), idle);
+    counter.SetAmount(500, 0.5f);
+    Run(0.1);
+    EXPECT_GT(Engine::TweenManager::Current().ActiveCount(), idle);
+    node.Destroy(); // mid-count and mid-punch
+    Run(0.1);
+    EXPECT_EQ(Engine::TweenManager::Current().ActiveCount(), idle);
 }
 
 TEST_F(WidgetTest, TheBounceLoopSurvivesADisableWithoutDoubling) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace RedDotSystem {
 
@@ -20,8 +21,9 @@ public:
     virtual void RegisterNode(const std::string& path) = 0;
     // Removes the node and everything below it.
     virtual void UnregisterNode(const std::string& path) = 0;
-    // Sets a leaf's count (negative counts as 0); an inner node is left alone.
-    virtual void SetLeafValue(const std::string& path, int value) = 0;
+    // Sets a leaf's count (negative counts as 0); an inner node is left alone. Called on every
+    // kill and currency change, so the path is only looked up, never copied.
+    virtual void SetLeafValue(std::string_view path, int value) = 0;
     virtual int GetValue(const std::string& path) const = 0;
     // Calls back with the node's new value on each change; 0 for an unknown path.
     virtual Token Subscribe(const std::string& path, Callback callback) = 0;

@@ -51,12 +51,15 @@ bool RedDotNode::RemoveCallback(IRedDotService::Token token) {
     return true;
 }
 
-void RedDotNode::Notify(int value) const {
+void RedDotNode::Notify(int value, CallbackList& snapshot) const {
     // A snapshot: callbacks added during the calls wait for the next change, and one that removes
     // itself (or another) mid-call cannot disturb the walk.
-    std::vector<std::shared_ptr<const IRedDotService::Callback>> snapshot;
-    snapshot.reserve(_callbacks.size());
+    snapshot.clear();
     for (const Entry& entry : _callbacks) snapshot.push_back(entry.second);
+    struct Emptied {
+        CallbackList& list;
+        ~Emptied() { list.clear(); }
+    } emptied{snapshot};
     for (const auto& callback : snapshot) (*callback)(value);
 }
 

@@ -33,8 +33,11 @@ public:
     bool RemoveCallback(IRedDotService::Token token);
     void ClearCallbacks() { _callbacks.clear(); }
     bool HasCallbacks() const { return !_callbacks.empty(); }
-    // Calls the callbacks registered when the call starts, in registration order.
-    void Notify(int value) const;
+    using CallbackList = std::vector<std::shared_ptr<const IRedDotService::Callback>>;
+
+    // Calls the callbacks registered when the call starts, in registration order. `snapshot` is
+    // the caller's scratch list (left empty), so a warm call allocates nothing.
+    void Notify(int value, CallbackList& snapshot) const;
 
 private:
     using Entry = std::pair<IRedDotService::Token, std::shared_ptr<const IRedDotService::Callback>>;

@@ -39,15 +39,18 @@ void RedDotTree::UnregisterNode(const std::string& path) {
     if (parent) NotifyUpwards(parent);
 }
 
-void RedDotTree::SetLeafValue(const std::string& path, int value) {
+void RedDotTree::SetLeafValue(std::string_view path, int value) {
     RedDotNode* node = FindNode(path);
     if (!node) {
-        Engine::Log::Warning("[RedDot] 존재하지 않는 노드에 값 설정 시도: " + path);
+        Engine::Log::Warning("[RedDot] 존재하지 않는 노드에 값 설정 시도: " + std::string(path));
         return;
     }
     if (!node->IsLeaf() || !node->StoreLeafValue(value)) return;
     const std::shared_ptr<RedDotNode> keep = node->shared_from_this();
-    node->Notify(node->Value());
+    if (node->HasCallbacks()) {
+        ScratchPool<std::shared_ptr<const Callback>>::Lease snapshot(_snapshots);
+        node->Notify(node->Value(), snapshot.List());
+    }
     if (RedDotNode* parent = node->Parent()) NotifyUpwards(parent);
 }
 
@@ -80,7 +83,7 @@ void RedDotTree::Clear() {
 
 const RedDotNode* RedDotTree::Find(const std::string& path) const { return FindNode(path); }
 
-RedDotNode* RedDotTree::FindNode(const std::string& path) const {
+RedDotNode* RedDotTree::FindNode(std::string_view path) const {
     auto it = _nodes.find(path);
     return it == _nodes.end() ? nullptr : it->second.get();
 }
@@ -103,12 +106,14 @@ void RedDotTree::MarkAncestorsDirty(RedDotNode* node) {
 
 void RedDotTree::NotifyUpwards(RedDotNode* node) {
     // The chain is held first: a subscriber may change the tree while we walk it.
-    std::vector<std::shared_ptr<RedDotNode>> chain;
+    ScratchPool<std::shared_ptr<RedDotNode>>::Lease lease(_chains);
+    std::vector<std::shared_ptr<RedDotNode>>& chain = lease.List();
     for (; node; node = node->Parent()) chain.push_back(node->shared_from_this());
     // All marked before any is told, so a subscriber reading a higher node sees the new sum too.
     for (const auto& ancestor : chain) ancestor->MarkDirty();
+    ScratchPool<std::shared_ptr<const Callback>>::Lease snapshot(_snapshots);
     for (const auto& ancestor : chain)
-        if (ancestor->HasCallbacks()) ancestor->Notify(ancestor->Value());
+        if (ancestor->HasCallbacks()) ancestor->Notify(ancestor->Value(), snapshot.List());
 }
 
 } // namespace RedDotSystem

@@ -2,6 +2,7 @@
 #include "Core/@System/RedDot/RedDotTree.hpp"
 #include "Core/@System/SystemBase.hpp"
 #include <string>
+#include <string_view>
 
 namespace Brimhold {
 
@@ -17,7 +18,7 @@ public:
     void Init() override;
 
     void RegisterNode(const std::string& path) { _tree.RegisterNode(path); }
-    void SetLeafValue(const std::string& path, int value) { _tree.SetLeafValue(path, value); }
+    void SetLeafValue(std::string_view path, int value) { _tree.SetLeafValue(path, value); }
 
     RedDotSystem::RedDotTree& Tree() { return _tree; }
 
