@@ -136,6 +136,15 @@ void Skeleton::ClearTracks() {
     for (int i = 0; i < TrackCount; ++i) ClearTrack(i);
 }
 
+void Skeleton::Reset() {
+    ClearTracks();
+    _pending.clear();
+    OnEvent = nullptr;
+    OnComplete = nullptr;
+    _flipX = false;
+    ApplyPose();
+}
+
 void Skeleton::ClearTrack(int track) {
     if (!ValidTrack(track)) return;
     Track& t = _tracks[track];

@@ -49,6 +49,8 @@ public:
     // on its first plays.
     void Reserve(int entries, int queued);
     void ClearTracks();
+    // As a new skeleton of the same rig: no tracks, handlers or flip, the setup pose; storage kept.
+    void Reset();
     void ClearTrack(int track);
 
     void Update(float dt);

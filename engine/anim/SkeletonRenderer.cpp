@@ -11,7 +11,13 @@
 namespace Engine {
 
 Skeleton& SkeletonRenderer::SetRig(std::shared_ptr<const RigData> rig) {
-    SetSkeleton(std::make_shared<Skeleton>(std::move(rig)));
+    // Nothing else holds it (it may be bound here): a reset one is as new, without the allocations.
+    const long holders = _own == _skeleton ? 2 : 1;
+    if (_own && rig && _own->RigPtr() == rig && _own.use_count() == holders)
+        _own->Reset();
+    else
+        _own = std::make_shared<Skeleton>(std::move(rig));
+    SetSkeleton(_own);
     return *_skeleton;
 }
 

@@ -59,6 +59,7 @@ private:
     void LoadSprites();
 
     std::shared_ptr<Skeleton> _skeleton;
+    std::shared_ptr<Skeleton> _own; // the last one SetRig made, reset for its next call on the same rig
     std::vector<std::shared_ptr<Sprite>> _sprites; // one per rig sprite
     std::shared_ptr<const RigData> _spritesRig;    // the rig _sprites belong to
     SpriteSource _source = nullptr;

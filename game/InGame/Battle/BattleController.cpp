@@ -37,6 +37,7 @@
 #include "Models/RuntimeData/RuntimeUnitData.hpp"
 #include "Models/StaticData/SpawnPointConfig.hpp"
 #include "anim/RigLibrary.hpp"
+#include "anim/Skeleton.hpp"
 #include "app/Application.hpp"
 #include "app/Time.hpp"
 #include "platform/Log.hpp"
@@ -396,13 +397,31 @@ void BattleController::AttachUnitRig(MinionEntity& unit) {
 }
 
 void BattleController::AttachEnemyRig(EnemyEntity& e) {
-    BattleRig* rig = AttachRig(&e, e.Data().Data().EnemyPrefab(), "attack");
+    const std::string_view path = e.Data().Data().EnemyPrefab();
+    BattleRig* rig = UnparkRig(e, path);
+    if (!rig) rig = AttachRig(&e, path, "attack");
     if (!rig) return;
     e.BaseWindupTimeProvider = [rig] { return rig->WindupTime(); };
     e.MuzzleProvider = [rig, &e] { return rig->Muzzle(e.Position()); };
     e.HitPointProvider = [rig, &e] { return rig->HitPoint(e.Position()); };
     e.OnAttack.Subscribe([rig](const RuntimeEntitySkillData&) { rig->PlayAttack(); });
     e.OnMove.Subscribe([rig](int facing) { rig->SetFacing(facing); });
+}
+
+BattleRig* BattleController::UnparkRig(const EnemyEntity& e, std::string_view path) {
+    const auto parked = std::find_if(_parkedRigs.begin(), _parkedRigs.end(),
+                                     [&e](const auto& node) { return node.key() == &e; });
+    if (parked == _parkedRigs.end()) return nullptr;
+    auto node = std::move(*parked);
+    *parked = std::move(_parkedRigs.back());
+    _parkedRigs.pop_back();
+    // Another kind's rig is dropped; the first load of a kind stays a load.
+    const auto rigData = _rigLibrary ? _rigLibrary->Load(path) : nullptr;
+    if (!rigData || node.mapped()->Pose().RigPtr() != rigData) return nullptr;
+    node.mapped()->Restart("attack");
+    BattleRig* rig = node.mapped().get();
+    _rigs.insert(std::move(node));
+    return rig;
 }
 
 void BattleController::AdvanceRigs(float dt) {
@@ -583,8 +602,13 @@ float BattleController::EnemyRadius(const EnemyEntity& e) {
 EnemyEntity& BattleController::AcquireEnemy(int id, Engine::Vec2 position) {
     EnemyEntity* e;
     if (!_enemyPool.empty()) {
-        e = _enemyPool.back();
-        _enemyPool.pop_back();
+        // One that was this kind last keeps its records and rig; else the last released.
+        auto it = std::find_if(_enemyPool.rbegin(), _enemyPool.rend(),
+                               [id](const EnemyEntity* p) { return p->HasData() && p->Data().Id() == id; });
+        const auto index = it == _enemyPool.rend() ? _enemyPool.size() - 1
+                                                   : static_cast<std::size_t>(_enemyPool.rend() - it - 1);
+        e = _enemyPool[index];
+        _enemyPool.erase(_enemyPool.begin() + static_cast<std::ptrdiff_t>(index));
     } else {
         _enemyStore.push_back(std::make_unique<EnemyEntity>());
         e = _enemyStore.back().get();
@@ -601,8 +625,8 @@ void BattleController::SpawnEnemy(int enemyId, Engine::Vec2 position) {
     _enemies.push_back(&e);
     e.SetInstanceId(_nextInstanceId++);
     const Engine::BodyHandle body = _world.CreateCircle(position, EnemyRadius(e), EnemyMask, e.InstanceId());
-    _enemyBodies[&e] = body;
-    _targetsById[e.InstanceId()] = &e;
+    _enemyBodySpares.Set(_enemyBodies, &e, body);
+    _targetSpares.Set(_targetsById, e.InstanceId(), &e);
     ReserveQueries();
     e.PositionProvider = [this, body] { return _world.GetPosition(body); };
     AttachEnemyRig(e);
@@ -626,15 +650,15 @@ void BattleController::ReserveQueries() {
 void BattleController::DestroyEnemyBody(EnemyEntity& e) {
     if (auto it = _enemyBodies.find(&e); it != _enemyBodies.end()) {
         _world.DestroyBody(it->second);
-        _enemyBodies.erase(it);
+        _enemyBodySpares.Erase(_enemyBodies, &e);
     }
-    _targetsById.erase(e.InstanceId());
+    _targetSpares.Erase(_targetsById, e.InstanceId());
     if (auto it = _knockbacks.find(&e); it != _knockbacks.end()) it->second.Active = false;
 }
 
 void BattleController::ReleaseEnemy(EnemyEntity& e) {
     if (_presenter) _presenter->EnemyDespawned(e);
-    _rigs.erase(&e);
+    if (auto rig = _rigs.extract(&e)) _parkedRigs.push_back(std::move(rig));
     e.ResetForPool();
     _enemyPool.push_back(&e);
 }

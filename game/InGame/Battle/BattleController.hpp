@@ -4,6 +4,7 @@
 #include "InGame/Battle/BattleBossFocus.hpp"
 #include "InGame/Battle/BattleScheduler.hpp"
 #include "InGame/Battle/EntityHandle.hpp"
+#include "InGame/Battle/MapNodeSpares.hpp"
 #include "InGame/Battle/ProjectileSystem.hpp"
 #include "InGame/Battle/ZoneSystem.hpp"
 #include "core/Event.hpp"
@@ -170,6 +171,7 @@ private:
     BattleRig* AttachRig(const void* owner, std::string_view path, std::string attackClip);
     void AttachHeroRig();
     void AttachEnemyRig(EnemyEntity& e);
+    BattleRig* UnparkRig(const EnemyEntity& e, std::string_view path);
     void AttachUnitRig(MinionEntity& unit);
     static std::string HeroAttackClip();
     void AdvanceRigs(float dt);
@@ -198,7 +200,9 @@ private:
     std::vector<std::unique_ptr<EnemyEntity>> _enemyStore;
     std::vector<EnemyEntity*> _enemyPool;
     std::unordered_map<const EnemyEntity*, Engine::BodyHandle> _enemyBodies;
+    MapNodeSpares<std::unordered_map<const EnemyEntity*, Engine::BodyHandle>> _enemyBodySpares;
     std::unordered_map<int, IBattleTarget*> _targetsById;
+    MapNodeSpares<std::unordered_map<int, IBattleTarget*>> _targetSpares;
     std::unordered_map<const EnemyEntity*, Knockback> _knockbacks;
     int _nextInstanceId = 1;
 
@@ -213,6 +217,8 @@ private:
 
     std::unique_ptr<Engine::RigLibrary> _rigLibrary;
     std::unordered_map<const void*, std::unique_ptr<BattleRig>> _rigs;
+    // Released enemies keep their rig (and its map node) for their next spawn of the same kind.
+    std::vector<std::unordered_map<const void*, std::unique_ptr<BattleRig>>::node_type> _parkedRigs;
     std::vector<int> _overlapIds;
     std::vector<IBattleTarget*> _candidates;
     std::vector<std::function<void()>> _unsubscribe;

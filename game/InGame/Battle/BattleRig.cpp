@@ -17,6 +17,15 @@ BattleRig::BattleRig(std::shared_ptr<const Engine::RigData> rig, std::string att
 
 BattleRig::~BattleRig() = default;
 
+void BattleRig::Restart(std::string attackClip) {
+    _skeleton->ClearTracks();
+    _skeleton->SetFlipX(false);
+    _moving = false;
+    SetAttackClip(std::move(attackClip));
+    _skeleton->SetAnimation(0, "idle", true);
+    _skeleton->ApplyPose();
+}
+
 std::unique_ptr<BattleRig> BattleRig::Load(Engine::RigLibrary& library, std::string_view path,
                                            std::string attackClip) {
     auto rig = library.Load(path);

@@ -25,6 +25,8 @@ public:
     static std::unique_ptr<BattleRig> Load(Engine::RigLibrary& library, std::string_view path,
                                            std::string attackClip);
 
+    // Back to the state a new rig of the same asset has, keeping its storage (a pooled enemy's next spawn).
+    void Restart(std::string attackClip);
     // From the start of the attack clip to its first "fire" event (else half the clip).
     float WindupTime() const { return _windup; }
     void PlayAttack();

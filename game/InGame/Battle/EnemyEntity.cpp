@@ -10,7 +10,8 @@ EnemyEntity::EnemyEntity() = default;
 EnemyEntity::~EnemyEntity() = default;
 
 void EnemyEntity::Init(int id, const StatModifier& multiplier, Engine::Vec2 position, double now) {
-    _data.emplace(id, multiplier);
+    // A pooled enemy of the same kind renews its records in place.
+    if (!_data || !_data->Renew(id, multiplier)) _data.emplace(id, multiplier);
     _hp = MaxHp();
     IsPooled = false;
     IsRemoveRequested = false;

@@ -40,24 +40,49 @@ struct EnemyStats {
     }
 };
 
+EnemyStats StatsOf(const EnemyData& row, const StatModifier& multiplier) {
+    return {
+        static_cast<float>(row.AttackDamage()) * multiplier.GetStat(EStatType::AttackDamage),
+        row.AttackSpeed() * multiplier.GetStat(EStatType::AttackSpeed),
+        row.AttackRange() * multiplier.GetStat(EStatType::AttackRange),
+        static_cast<float>(row.Health()) * multiplier.GetStat(EStatType::Health),
+        row.MoveSpeed() * multiplier.GetStat(EStatType::MoveSpeed),
+        row.KnockbackRegistance() + multiplier.GetStat(EStatType::KnockbackRegistance),
+    };
+}
+
 } // namespace
 
+struct RuntimeEnmeyData::Numbers {
+    EnemyStats Stats{};
+    StatModifier Modifier;
+};
+
 RuntimeEnmeyData::RuntimeEnmeyData(int enemyId, const StatModifier& multiplier)
-    : _id(enemyId), _data(FindEnemy(enemyId)) {
-    const EnemyStats stats{
-        static_cast<float>(_data->AttackDamage()) * multiplier.GetStat(EStatType::AttackDamage),
-        _data->AttackSpeed() * multiplier.GetStat(EStatType::AttackSpeed),
-        _data->AttackRange() * multiplier.GetStat(EStatType::AttackRange),
-        static_cast<float>(_data->Health()) * multiplier.GetStat(EStatType::Health),
-        _data->MoveSpeed() * multiplier.GetStat(EStatType::MoveSpeed),
-        _data->KnockbackRegistance() + multiplier.GetStat(EStatType::KnockbackRegistance),
-    };
-    _modifier = std::make_shared<StatModifier>([stats](EStatType stat) { return stats.Get(stat); });
-    const std::shared_ptr<const StatModifier> m = _modifier;
-    _stat.Damage = [m] { return m->GetStat(EStatType::AttackDamage); };
-    _stat.Interval = [m] { return 1.0f / m->GetStat(EStatType::AttackSpeed); };
-    _stat.Range = [m] { return m->GetStat(EStatType::AttackRange); };
+    : _id(enemyId), _data(FindEnemy(enemyId)), _numbers(std::make_shared<Numbers>()) {
+    _numbers->Stats = StatsOf(*_data, multiplier);
+    _numbers->Modifier =
+        StatModifier([stats = &_numbers->Stats](EStatType stat) { return stats->Get(stat); });
+    _modifier = std::shared_ptr<StatModifier>(_numbers, &_numbers->Modifier);
+    {
+        const std::shared_ptr<const StatModifier> m = _modifier;
+        _stat.Damage = [m] { return m->GetStat(EStatType::AttackDamage); };
+        _stat.Interval = [m] { return 1.0f / m->GetStat(EStatType::AttackSpeed); };
+        _stat.Range = [m] { return m->GetStat(EStatType::AttackRange); };
+    }
     _skill = RuntimeEntitySkillData::Create(_data->SkillId(), _stat);
+    // Its own holders: _modifier and the stat providers here and in the attack record.
+    _ownUses = _numbers.use_count();
+}
+
+bool RuntimeEnmeyData::Renew(int enemyId, const StatModifier& multiplier) {
+    if (enemyId != _id || _skill.use_count() != 1 || _numbers.use_count() != _ownUses) return false;
+    _numbers->Stats = StatsOf(*_data, multiplier);
+    _numbers->Modifier.Clear();
+    _skill->Timer = 0.0f;
+    _skill->WindupStarted = false;
+    _skill->Target = {};
+    return true;
 }
 
 } // namespace Brimhold

@@ -6,6 +6,7 @@
 #include "engine/render/RenderHarness.hpp"
 #include "render/SpriteLoader.hpp"
 #include "render/SpriteRenderer.hpp"
+#include "support/AllocationCounter.hpp"
 #include <cmath>
 #include <cstdlib>
 
@@ -187,4 +188,34 @@ TEST_F(SkeletonRender, ShippedRigsDrawTheirSpritesMidAttack) {
         EXPECT_FALSE(Near(At(*shot, body), Color::Rgb255(38, 43, 99), 12.0f / 255.0f))
             << r->GetNode().Name() << " at " << body.x << "," << body.y;
     }
+}
+
+// A death fall plays on the renderer's own skeleton; the next one on the same rig reuses it as new.
+TEST_F(SkeletonRender, SetRigAgainOnTheSameRigResetsItsOwnSkeletonWithoutAllocating) {
+    const auto rig = renderer->GetSkeleton()->RigPtr();
+    const Vec2 setup = renderer->GetSkeleton()->BoneWorldPosition("weapon");
+    Pose(0.25f);
+    renderer->SetRig(rig); // once warm: its list of spare entries has room
+    Skeleton& first = Pose(0.5f);
+    first.SetFlipX(true);
+    first.OnEvent = [](int, const RigEvent&) {};
+    ASSERT_GT((first.BoneWorldPosition("weapon") - setup).Length(), 0.1f);
+    renderer->SetSkeleton(nullptr); // unbound in between, as a pooled view is
+    Skeleton* again = nullptr;
+    {
+        TestSupport::AllocationCounter counter;
+        again = &renderer->SetRig(rig);
+        again->SetAnimation(0, "swing", false);
+        again->Update(0.25f);
+        EXPECT_EQ(counter.Count(), 0u);
+    }
+    EXPECT_EQ(again, &first);
+    again->ClearTracks();
+    again->ApplyPose();
+    EXPECT_FALSE(again->FlipX());
+    EXPECT_FALSE(again->OnEvent);
+    EXPECT_LT((again->BoneWorldPosition("weapon") - setup).Length(), 1e-5f);
+    // Held elsewhere, it is left alone: the next call makes a new one.
+    const std::shared_ptr<Skeleton> held = renderer->SkeletonPtr();
+    EXPECT_NE(&renderer->SetRig(rig), held.get());
 }

@@ -175,6 +175,76 @@ TEST(WarmStepAllocation, AWarmFightOfEverySkillKindAllocatesNothingAsANewGroupAr
     }
 }
 
+// Two kinds of enemy walk in from a ring and die to the hero's attacks; the field is topped up to
+// eight every step, alternating the kinds, so released enemies come back as new spawns.
+struct RespawnFight {
+    static constexpr std::array<int, 2> Kinds{Normal, Normal + 1};
+    Battle B;
+    int Spawns = 0;
+
+    RespawnFight() {
+        // Frail and harmless: the hero keeps killing and never dies.
+        B.Loop.Factors = StatModifier{[](EStatType s) {
+            if (s == EStatType::Health) return 0.05f;
+            if (s == EStatType::AttackDamage || s == EStatType::KnockbackRegistance) return 0.0f;
+            return 1.0f;
+        }};
+    }
+    void Step() {
+        while (B.Ctx->Enemies().size() < 8) {
+            const float a = 0.7853982f * static_cast<float>(Spawns % 8);
+            B.Spawn(Kinds[static_cast<std::size_t>(Spawns % 2)], {std::cos(a) * 6.0f, std::sin(a) * 6.0f});
+            ++Spawns;
+        }
+        B.Step(Dt);
+    }
+};
+
+TEST(WarmStepAllocation, SpawnsOfKindsAlreadySeenAllocateNothing) {
+    RespawnFight fight;
+    RandomUtil::SetSeed(5);
+    for (int i = 0; i < 1536; ++i) fight.Step();
+    const int spawnsBefore = fight.Spawns;
+    const std::size_t killsBefore = fight.B.Loop.Killed.size();
+    ASSERT_GT(killsBefore, 16u);                     // the pool has seen both kinds die and come back
+    fight.B.Loop.Killed.reserve(killsBefore + 4096); // the fake loop's own record of kills
+    TestSupport::AllocationCounter counter;
+    for (int i = 0; i < 1024; ++i) fight.Step();
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_GE(fight.Spawns - spawnsBefore, 8);
+    EXPECT_GE(fight.B.Loop.Killed.size() - killsBefore, 8u);
+}
+
+// A respawned enemy starts as a new one would: full health of this spawn's factors, no stat sums
+// left by an effect it died with, its attack cycle and rig from the start.
+TEST(WarmStepAllocation, ARespawnedEnemyIsAsNew) {
+    Battle b;
+    EnemyEntity& first = b.Spawn(Normal, {60, 0});
+    const float speed = first.MoveSpeed();
+    first.ApplyEffect(EEffect::Slow);
+    ASSERT_LT(first.MoveSpeed(), speed);
+    first.Skills().front()->Timer = 0.5f;
+    first.Apply(HitContext{.Damage = 1e6f});
+    b.Step(Dt);
+    ASSERT_TRUE(b.Ctx->Enemies().empty());
+    b.Loop.Factors = StatModifier{[](EStatType s) {
+        if (s == EStatType::Health) return 2.0f;
+        return s == EStatType::KnockbackRegistance ? 0.0f : 1.0f;
+    }};
+    EnemyEntity& again = b.Spawn(Normal, {60, 0});
+    ASSERT_EQ(&again, &first); // the pooled one came back
+    EXPECT_EQ(again.MoveSpeed(), speed);
+    EXPECT_TRUE(again.Effects().empty());
+    EXPECT_EQ(again.Hp(), 44.0f);
+    EXPECT_EQ(again.MaxHp(), 44.0f);
+    EXPECT_EQ(again.Skills().front()->Timer, 0.0f);
+    EXPECT_FALSE(again.Skills().front()->Target.IsSet());
+    if (const BattleRig* rig = b.Ctx->RigOf(&again)) {
+        EXPECT_EQ(rig->Pose().Current(0)->Clip, "idle");
+        EXPECT_FALSE(rig->Pose().FlipX());
+    }
+}
+
 // idle, move and an attack clip with its "fire" event, as the battle's rigs have.
 std::shared_ptr<const Engine::RigData> BattleRigData() {
     return Engine::RigData::FromJson(nlohmann::json::parse(R"({
