@@ -1,4 +1,5 @@
 #include "physics/PhysicsWorld.hpp"
+#include "core/ReserveAtLeast.hpp"
 #include <algorithm>
 #include <box2d/box2d.h>
 #include <cmath>
@@ -53,8 +54,7 @@ BodyHandle PhysicsWorld::CreateCircle(Vec2 position, float radius, std::uint16_t
         index = static_cast<std::uint32_t>(_slots.size());
         _slots.emplace_back();
         // A query reports each body at most once: room for all of them keeps queries from allocating.
-        if (_scratch.capacity() < _slots.size())
-            _scratch.reserve(std::max(_slots.size(), _scratch.capacity() * 2));
+        ReserveAtLeast(_scratch, _slots.size());
     }
     b2BodyDef def;
     def.type = b2_dynamicBody;

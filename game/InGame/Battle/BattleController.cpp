@@ -29,7 +29,6 @@
 #include "InGame/Battle/IBattlePresenter.hpp"
 #include "InGame/Battle/IEnemyMoveStrategy.hpp"
 #include "InGame/Battle/MinionEntity.hpp"
-#include "InGame/Battle/ScratchCapacity.hpp"
 #include "InGame/Battle/Skills/SkillBase.hpp"
 #include "InGame/Battle/StatModifier.hpp"
 #include "Models/RuntimeData/RuntimeEntitySkillData.hpp"
@@ -40,6 +39,7 @@
 #include "anim/Skeleton.hpp"
 #include "app/Application.hpp"
 #include "app/Time.hpp"
+#include "core/ReserveAtLeast.hpp"
 #include "platform/Log.hpp"
 #include <algorithm>
 #include <array>
@@ -641,8 +641,8 @@ void BattleController::SpawnEnemy(int enemyId, Engine::Vec2 position) {
 void BattleController::ReserveQueries() {
     // A query finds at most every body of the field; the lists grow with the field, not in a step.
     const std::size_t bodies = _enemies.size() + _units.size() + 1;
-    ReserveAtLeast(_overlapIds, bodies);
-    ReserveAtLeast(_candidates, bodies);
+    Engine::ReserveAtLeast(_overlapIds, bodies);
+    Engine::ReserveAtLeast(_candidates, bodies);
     _projectiles->ReserveTargets(bodies);
     _zoneSystem->ReserveTargets(bodies);
 }

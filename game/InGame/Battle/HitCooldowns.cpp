@@ -1,5 +1,5 @@
 #include "InGame/Battle/HitCooldowns.hpp"
-#include "InGame/Battle/ScratchCapacity.hpp"
+#include "core/ReserveAtLeast.hpp"
 #include <algorithm>
 
 namespace Brimhold {
@@ -21,7 +21,7 @@ bool HitCooldowns::TryStrike(int id, float now, float cooldown) {
     return true;
 }
 
-void HitCooldowns::Reserve(std::size_t count) { ReserveAtLeast(_entries, count); }
+void HitCooldowns::Reserve(std::size_t count) { Engine::ReserveAtLeast(_entries, count); }
 
 void HitCooldowns::DropRunOut(float now) {
     std::erase_if(_entries, [now](const Entry& e) { return !(now < e.Until); });

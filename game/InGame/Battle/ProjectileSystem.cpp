@@ -12,7 +12,7 @@
 #include "InGame/Battle/IBattleAttacker.hpp"
 #include "InGame/Battle/IBattlePresenter.hpp"
 #include "InGame/Battle/IBattleTarget.hpp"
-#include "InGame/Battle/ScratchCapacity.hpp"
+#include "core/ReserveAtLeast.hpp"
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -251,8 +251,8 @@ void ProjectileSystem::Retire(ProjectileEntity& p) {
 }
 
 void ProjectileSystem::ReserveTargets(std::size_t bodies) {
-    ReserveAtLeast(_found, bodies);
-    ReserveAtLeast(_chainCandidates, bodies);
+    Engine::ReserveAtLeast(_found, bodies);
+    Engine::ReserveAtLeast(_chainCandidates, bodies);
     // A shot in flight for every body of the field: enemies fire about one shot each per attack,
     // and it lands before their next one.
     Grow(bodies + GrowthBatch);

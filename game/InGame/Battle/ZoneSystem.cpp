@@ -8,9 +8,9 @@
 #include "InGame/Battle/IBattlePresenter.hpp"
 #include "InGame/Battle/IBattleTarget.hpp"
 #include "InGame/Battle/MinionEntity.hpp"
-#include "InGame/Battle/ScratchCapacity.hpp"
 #include "InGame/Battle/Skills/SkillBase.hpp"
 #include "Models/RuntimeData/RuntimeEntitySkillData.hpp"
+#include "core/ReserveAtLeast.hpp"
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -65,7 +65,7 @@ ZoneSystem::Beam& ZoneSystem::AcquireBeam() {
     b = Beam{};
     b.HitIds = std::move(ids);
     b.HitIds.clear();
-    ReserveAtLeast(b.HitIds, _bodies);
+    Engine::ReserveAtLeast(b.HitIds, _bodies);
     return b;
 }
 
@@ -293,11 +293,11 @@ bool ZoneSystem::TryGetEnemyCentroid(Engine::Vec2& centroid) const {
 
 void ZoneSystem::ReserveTargets(std::size_t bodies) {
     _bodies = bodies;
-    ReserveAtLeast(_found, bodies);
-    ReserveAtLeast(_beamHits, bodies);
+    Engine::ReserveAtLeast(_found, bodies);
+    Engine::ReserveAtLeast(_beamHits, bodies);
     // A hit-once beam adds each body of the field at most once beyond the ids it holds.
     // Likewise a zone's cooldowns: each body of the field at most once beyond those it holds.
-    for (Beam* b : _beams) ReserveAtLeast(b->HitIds, b->HitIds.size() + bodies);
+    for (Beam* b : _beams) Engine::ReserveAtLeast(b->HitIds, b->HitIds.size() + bodies);
     for (SkillZone* z : _zones) z->HitCooldown.Reserve(z->HitCooldown.Size() + bodies);
 }
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace Brimhold {
+namespace Engine {
 
 // Makes room for at least `count` elements, at least doubling when it grows, so a list that follows
 // a growing field reallocates a handful of times and then keeps its capacity.
@@ -11,4 +11,4 @@ void ReserveAtLeast(Vector& list, std::size_t count) {
     if (list.capacity() < count) list.reserve(std::max(count, list.capacity() * 2));
 }
 
-} // namespace Brimhold
+} // namespace Engine
