@@ -6,7 +6,10 @@ namespace Engine {
 void Animator::AddState(State state) {
     const std::string name = state.name;
     _states[name] = std::move(state);
-    if (_current.empty()) Enter(name);
+    if (_current.empty())
+        Enter(name);
+    else if (_current == name)
+        _state = Find(name); // a trigger may have entered it before it was added
 }
 
 void Animator::AddTriggerTransition(const std::string& from, const std::string& trigger,
@@ -37,11 +40,6 @@ const Animator::State* Animator::Find(const std::string& name) const {
     return it == _states.end() ? nullptr : &it->second;
 }
 
-float Animator::CurrentStateLength() const {
-    const State* s = Find(_current);
-    return s ? s->length : 0.0f;
-}
-
 float Animator::NormalizedTime() const {
     const float length = CurrentStateLength();
     return length > 0.0f ? _time / length : 1.0f;
@@ -49,6 +47,7 @@ float Animator::NormalizedTime() const {
 
 void Animator::Enter(const std::string& name) {
     _current = name;
+    _state = Find(name);
     _time = 0.0f;
 }
 
@@ -65,11 +64,21 @@ void Animator::ConsumeTriggers() {
     }
 }
 
+float Animator::SpeedFactor() {
+    if (_speedParameter.empty()) return 1.0f;
+    if (!_speedValue) {
+        auto it = _floats.find(_speedParameter);
+        if (it == _floats.end()) return 0.0f; // unset parameters read 0
+        _speedValue = &it->second;
+    }
+    return *_speedValue;
+}
+
 void Animator::Advance(float dt) {
     ConsumeTriggers();
-    const float speed = _speed * (_speedParameter.empty() ? 1.0f : GetFloat(_speedParameter));
+    const float speed = _speed * SpeedFactor();
     _time += dt * speed;
-    if (const State* s = Find(_current); s && !s->loop && s->length > 0.0f && _time >= s->length) {
+    if (const State* s = _state; s && !s->loop && s->length > 0.0f && _time >= s->length) {
         if (!s->next.empty() && Find(s->next))
             Enter(s->next);
         else

@@ -28,12 +28,15 @@ public:
     void SetFloat(const std::string& name, float value);
     float GetFloat(const std::string& name) const;
     // The float parameter that scales playback ("Speed" on the splash); empty for none.
-    void SetSpeedParameter(std::string name) { _speedParameter = std::move(name); }
+    void SetSpeedParameter(std::string name) {
+        _speedParameter = std::move(name);
+        _speedValue = nullptr;
+    }
     void SetSpeed(float speed) { _speed = speed; }
     float Speed() const { return _speed; }
 
     const std::string& CurrentStateName() const { return _current; }
-    float CurrentStateLength() const;
+    float CurrentStateLength() const { return _state ? _state->length : 0.0f; }
     // Elapsed fraction of the current state (grows past 1 for a looping state).
     float NormalizedTime() const;
 
@@ -51,13 +54,16 @@ private:
     const State* Find(const std::string& name) const;
     void Enter(const std::string& name);
     void ConsumeTriggers();
+    float SpeedFactor();
 
     std::map<std::string, State> _states;
     std::map<std::pair<std::string, std::string>, std::string> _transitions; // (from|"*", trigger) -> to
     std::vector<std::string> _pendingTriggers;
     std::map<std::string, float> _floats;
     std::string _current;
+    const State* _state = nullptr; // _current's entry: map nodes stay put, and states are never removed
     std::string _speedParameter;
+    const float* _speedValue = nullptr; // its entry in _floats, once set (entries are never removed)
     float _speed = 1.0f;
     float _time = 0.0f;
     std::function<void(const std::string&, float)> _pose;

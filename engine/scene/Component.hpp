@@ -14,6 +14,7 @@ public:
     ~Component() override;
 
     Node& GetNode() const { return *_node; }
+    bool HasNode() const { return _node != nullptr; }
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     // True while the component is enabled and its node is active in the hierarchy.

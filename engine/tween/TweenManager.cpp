@@ -26,24 +26,47 @@ void TweenManager::SetCurrent(TweenManager* manager) {
 }
 
 void TweenManager::Add(std::shared_ptr<Tween> tween) {
-    if (tween && std::find(_tweens.begin(), _tweens.end(), tween) == _tweens.end())
+    if (!tween) return;
+    std::erase(_removed, tween.get()); // removed and added again in one walk: it stays
+    if (std::find(_tweens.begin(), _tweens.end(), tween) == _tweens.end())
         _tweens.push_back(std::move(tween));
 }
 
-void TweenManager::Remove(const std::shared_ptr<Tween>& tween) { std::erase(_tweens, tween); }
+void TweenManager::Remove(const std::shared_ptr<Tween>& tween) {
+    if (_updating)
+        _removed.push_back(tween.get());
+    else
+        std::erase(_tweens, tween);
+}
 
 void TweenManager::Update(float scaledDt, float unscaledDt) {
-    // A reused snapshot: tweens may add or kill tweens while they step.
-    std::vector<std::shared_ptr<Tween>> snapshot;
-    snapshot.swap(_spareSnapshot);
-    snapshot.assign(_tweens.begin(), _tweens.end());
-    for (auto& tween : snapshot) tween->Step(scaledDt, unscaledDt);
-    snapshot.clear();
-    _spareSnapshot.swap(snapshot);
-    std::erase_if(_tweens, [](const auto& t) { return !t->IsActive(); });
+    // Tweens may add, remove or kill tweens while they step. Those added wait for the next frame;
+    // the list keeps every tween it held alive until the walk ends. A nested call steps nothing.
+    if (_updating) return;
+    {
+        struct Walk {
+            bool& flag;
+            explicit Walk(bool& f) : flag(f) { flag = true; }
+            ~Walk() { flag = false; } // a setter that throws must not leave the list frozen
+        } walk(_updating);
+        const std::size_t count = _tweens.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            Tween* tween = _tweens[i].get(); // the list may grow (and move) while it steps
+            tween->Step(scaledDt, unscaledDt);
+        }
+    }
+    std::erase_if(_tweens, [this](const auto& t) {
+        return !t->IsActive() || std::find(_removed.begin(), _removed.end(), t.get()) != _removed.end();
+    });
+    _removed.clear();
 }
 
 void TweenManager::KillAll() {
+    if (_updating) {
+        // Update drops them once its walk is done.
+        for (std::size_t i = 0; i < _tweens.size(); ++i) _tweens[i]->Kill(false);
+        return;
+    }
     auto snapshot = std::move(_tweens);
     _tweens.clear();
     for (auto& tween : snapshot) tween->Kill(false);

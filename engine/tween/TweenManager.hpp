@@ -25,7 +25,9 @@ public:
 
 private:
     std::vector<std::shared_ptr<Tween>> _tweens;
-    std::vector<std::shared_ptr<Tween>> _spareSnapshot;
+    // While Update walks the list it neither shrinks nor frees: removals wait here.
+    bool _updating = false;
+    std::vector<const Tween*> _removed;
     TweenManager* _previous = nullptr;
 };
 

@@ -2,6 +2,7 @@
 #include "render/Rect.hpp"
 #include "scene/Component.hpp"
 #include "ui/CanvasSpace.hpp"
+#include "ui/LayoutInvalidation.hpp"
 #include <optional>
 #include <vector>
 
@@ -22,7 +23,9 @@ public:
     int SortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order) { _sortingOrder = order; }
     RenderMode Mode() const { return _mode; }
-    void SetMode(RenderMode mode) { _mode = mode; }
+    void SetMode(RenderMode mode) {
+        if (LayoutInvalidation::Assign(_mode, mode)) LayoutInvalidation::SizeChanged(*this);
+    }
     float WorldUnitsPerPixel() const { return _worldUnitsPerPixel; }
     void SetWorldUnitsPerPixel(float units) {
         if (units > 0.0f) _worldUnitsPerPixel = units;

@@ -9,11 +9,17 @@ namespace Engine {
 class GridLayout : public LayoutGroup {
 public:
     Vec2 CellSize() const { return _cellSize; }
-    void SetCellSize(Vec2 size) { _cellSize = size; }
+    void SetCellSize(Vec2 size) {
+        if (LayoutInvalidation::Assign(_cellSize, size)) MarkDirty();
+    }
     Vec2 CellSpacing() const { return _cellSpacing; }
-    void SetCellSpacing(Vec2 spacing) { _cellSpacing = spacing; }
+    void SetCellSpacing(Vec2 spacing) {
+        if (LayoutInvalidation::Assign(_cellSpacing, spacing)) MarkDirty();
+    }
     int Columns() const { return _columns; }
-    void SetColumns(int columns) { _columns = columns < 0 ? 0 : columns; }
+    void SetColumns(int columns) {
+        if (LayoutInvalidation::Assign(_columns, columns < 0 ? 0 : columns)) MarkDirty();
+    }
     // The column count Apply uses for the current width.
     int ColumnCount() const;
 

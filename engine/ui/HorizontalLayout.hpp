@@ -8,7 +8,9 @@ class HorizontalLayout : public LayoutGroup {
 public:
     // Children take the full inner height.
     bool ControlChildHeight() const { return _controlChildHeight; }
-    void SetControlChildHeight(bool control) { _controlChildHeight = control; }
+    void SetControlChildHeight(bool control) {
+        if (LayoutInvalidation::Assign(_controlChildHeight, control)) MarkDirty();
+    }
 
     void Apply() override;
 

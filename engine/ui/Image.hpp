@@ -18,7 +18,10 @@ public:
     Image() : Graphic(true) {}
 
     const std::shared_ptr<Sprite>& GetSprite() const { return _sprite; }
-    void SetSprite(std::shared_ptr<Sprite> sprite) { _sprite = std::move(sprite); }
+    // Poses set the same sprite every frame: leave it (and its count) alone then.
+    void SetSprite(const std::shared_ptr<Sprite>& sprite) {
+        if (_sprite != sprite) _sprite = sprite;
+    }
 
     FillMethod GetFillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod method) { _fillMethod = method; }

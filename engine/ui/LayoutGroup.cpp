@@ -14,9 +14,17 @@ void LayoutGroup::ApplyAll(SceneManager& scenes) {
     scenes.SceneRoot().GetComponentsInChildren(layouts);
     scenes.PersistentRoot().GetComponentsInChildren(layouts);
     std::erase_if(layouts, [](const LayoutGroup* l) { return !l->IsActiveAndEnabled(); });
-    for (auto it = layouts.rbegin(); it != layouts.rend(); ++it) (*it)->Apply();
-    for (auto* layout : layouts) layout->Apply();
+    for (auto it = layouts.rbegin(); it != layouts.rend(); ++it) (*it)->Refresh();
+    for (auto* layout : layouts) layout->Refresh();
     kept = std::move(layouts);
+}
+
+void LayoutGroup::Refresh() {
+    if (!_dirty && _appliedAt == Node::StructureVersion()) return;
+    Apply();
+    // Cleared after applying: what this layout just placed is in place for it.
+    _dirty = false;
+    _appliedAt = Node::StructureVersion();
 }
 
 const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() {

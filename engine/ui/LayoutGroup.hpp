@@ -1,7 +1,9 @@
 #pragma once
 #include "core/Vec2.hpp"
 #include "scene/Component.hpp"
+#include "ui/LayoutInvalidation.hpp"
 #include "ui/RectTransform.hpp"
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -10,9 +12,9 @@ class SceneManager;
 
 // Base of the layouts that place a node's active children (those with a RectTransform). A
 // layout owns its children's anchors (it pins them to its top-left) and positions; each child
-// keeps its own size and pivot unless the layout controls that size. Layouts run every frame in
+// keeps its own size and pivot unless the layout controls that size. Layouts refresh every frame in
 // Update, and again before each draw and pointer hit, so a screen built this frame is already
-// in place when it is first seen or tapped.
+// in place when it is first seen or tapped; a refresh with nothing changed does nothing.
 class LayoutGroup : public Component {
 public:
     struct Padding {
@@ -20,6 +22,7 @@ public:
         float right = 0.0f;
         float top = 0.0f;
         float bottom = 0.0f;
+        bool operator==(const Padding&) const = default;
     };
     enum class Alignment {
         UpperLeft,
@@ -34,23 +37,35 @@ public:
     };
 
     const Padding& GetPadding() const { return _padding; }
-    void SetPadding(Padding padding) { _padding = padding; }
+    void SetPadding(Padding padding) {
+        if (LayoutInvalidation::Assign(_padding, padding)) MarkDirty();
+    }
     float Spacing() const { return _spacing; }
-    void SetSpacing(float spacing) { _spacing = spacing; }
+    void SetSpacing(float spacing) {
+        if (LayoutInvalidation::Assign(_spacing, spacing)) MarkDirty();
+    }
     Alignment ChildAlignment() const { return _alignment; }
-    void SetChildAlignment(Alignment alignment) { _alignment = alignment; }
+    void SetChildAlignment(Alignment alignment) {
+        if (LayoutInvalidation::Assign(_alignment, alignment)) MarkDirty();
+    }
     // Resizes this node along the layout's growing axis to fit its children (scroll content).
     bool FitContent() const { return _fitContent; }
-    void SetFitContent(bool fit) { _fitContent = fit; }
+    void SetFitContent(bool fit) {
+        if (LayoutInvalidation::Assign(_fitContent, fit)) MarkDirty();
+    }
 
     /// Positions the children now.
     virtual void Apply() = 0;
+    // Applies if something it reads changed since it last did (see LayoutInvalidation).
+    void Refresh();
+    // Applies again at the next refresh.
+    void MarkDirty() { _dirty = true; }
 
     // Applies every live layout: the deepest first (so fitted sizes are known), then in tree order.
     static void ApplyAll(SceneManager& scenes);
 
 protected:
-    void Update(float) override { Apply(); }
+    void Update(float) override { Refresh(); }
 
     // Refills and returns a list the layout keeps, so a layout applied every frame allocates nothing.
     const std::vector<RectTransform*>& LayoutChildren();
@@ -69,6 +84,8 @@ private:
     Alignment _alignment = Alignment::UpperLeft;
     bool _fitContent = false;
     std::vector<RectTransform*> _children;
+    bool _dirty = true;
+    std::uint64_t _appliedAt = 0; // Node::StructureVersion after this layout last applied
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 #include "render/ReferenceFrame.hpp"
 #include "scene/Node.hpp"
 #include "ui/Canvas.hpp"
+#include "ui/LayoutInvalidation.hpp"
 
 namespace Engine {
 
@@ -9,16 +10,37 @@ namespace {
 Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
 } // namespace
 
+void RectTransform::SetAnchorMin(Vec2 v) {
+    if (LayoutInvalidation::Assign(_anchorMin, v)) LayoutInvalidation::SizeChanged(*this);
+}
+
+void RectTransform::SetAnchorMax(Vec2 v) {
+    if (LayoutInvalidation::Assign(_anchorMax, v)) LayoutInvalidation::SizeChanged(*this);
+}
+
+void RectTransform::SetPivot(Vec2 v) {
+    if (LayoutInvalidation::Assign(_pivot, v)) LayoutInvalidation::PlacementChanged(*this);
+}
+
+// A layout owns its children's positions: one moved from outside is put back.
+void RectTransform::SetAnchoredPosition(Vec2 v) {
+    if (LayoutInvalidation::Assign(_anchoredPosition, v)) LayoutInvalidation::PlacementChanged(*this);
+}
+
+void RectTransform::SetSizeDelta(Vec2 v) {
+    if (LayoutInvalidation::Assign(_sizeDelta, v)) LayoutInvalidation::SizeChanged(*this);
+}
+
 void RectTransform::SetAnchors(const AnchorPreset& preset) {
-    _anchorMin = preset.min;
-    _anchorMax = preset.max;
-    _pivot = preset.pivot;
+    SetAnchorMin(preset.min);
+    SetAnchorMax(preset.max);
+    SetPivot(preset.pivot);
 }
 
 void RectTransform::Set(const AnchorPreset& preset, Vec2 anchoredPosition, Vec2 sizeDelta) {
     SetAnchors(preset);
-    _anchoredPosition = anchoredPosition;
-    _sizeDelta = sizeDelta;
+    SetAnchoredPosition(anchoredPosition);
+    SetSizeDelta(sizeDelta);
 }
 
 RectTransform::Frame RectTransform::Compute(const Frame& parent, bool scaled) const {
@@ -47,7 +69,7 @@ Vec2 RectTransform::LocalSize() const { return FrameOf(GetNode(), false).rect.Si
 
 void RectTransform::SetLocalSize(Vec2 size) {
     const Vec2 current = LocalSize();
-    _sizeDelta += size - current;
+    SetSizeDelta(_sizeDelta + (size - current));
 }
 
 } // namespace Engine

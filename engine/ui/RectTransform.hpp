@@ -23,15 +23,15 @@ public:
     };
 
     Vec2 AnchorMin() const { return _anchorMin; }
-    void SetAnchorMin(Vec2 v) { _anchorMin = v; }
+    void SetAnchorMin(Vec2 v);
     Vec2 AnchorMax() const { return _anchorMax; }
-    void SetAnchorMax(Vec2 v) { _anchorMax = v; }
+    void SetAnchorMax(Vec2 v);
     Vec2 Pivot() const { return _pivot; }
-    void SetPivot(Vec2 v) { _pivot = v; }
+    void SetPivot(Vec2 v);
     Vec2 AnchoredPosition() const { return _anchoredPosition; }
-    void SetAnchoredPosition(Vec2 v) { _anchoredPosition = v; }
+    void SetAnchoredPosition(Vec2 v);
     Vec2 SizeDelta() const { return _sizeDelta; }
-    void SetSizeDelta(Vec2 v) { _sizeDelta = v; }
+    void SetSizeDelta(Vec2 v);
 
     void SetAnchors(const AnchorPreset& preset);
     void Set(const AnchorPreset& preset, Vec2 anchoredPosition, Vec2 sizeDelta);

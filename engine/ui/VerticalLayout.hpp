@@ -8,7 +8,9 @@ class VerticalLayout : public LayoutGroup {
 public:
     // Children take the full inner width.
     bool ControlChildWidth() const { return _controlChildWidth; }
-    void SetControlChildWidth(bool control) { _controlChildWidth = control; }
+    void SetControlChildWidth(bool control) {
+        if (LayoutInvalidation::Assign(_controlChildWidth, control)) MarkDirty();
+    }
 
     void Apply() override;
 

@@ -174,6 +174,25 @@ TEST(Animator, TriggersSpeedParameterAndStateEnd) {
     EXPECT_EQ(anim.CurrentStateName(), "Idle");
 }
 
+// The current state is kept by reference: a state entered by a trigger before it was added, and
+// a state added again under its name, must both be the ones the animator plays.
+TEST(Animator, StatesAddedAfterEnteringThemAreUsed) {
+    SceneManager scenes;
+    auto& anim = scenes.CreateNode("Anim").AddComponent<Animator>();
+    anim.AddState({"Idle", 1.0f, true, ""});
+    anim.AddTriggerTransition("Idle", "Go", "Late");
+    anim.SetTrigger("Go");
+    anim.Advance(0.25f);
+    ASSERT_EQ(anim.CurrentStateName(), "Late");
+    EXPECT_FLOAT_EQ(anim.CurrentStateLength(), 0.0f);
+    anim.AddState({"Late", 2.0f, false, "Idle"});
+    EXPECT_FLOAT_EQ(anim.CurrentStateLength(), 2.0f);
+    anim.AddState({"Late", 0.5f, false, "Idle"});
+    EXPECT_FLOAT_EQ(anim.CurrentStateLength(), 0.5f);
+    anim.Advance(0.5f);
+    EXPECT_EQ(anim.CurrentStateName(), "Idle");
+}
+
 namespace {
 struct Marker : Component {};
 struct Base : Component {};
