@@ -3,6 +3,7 @@
 // InGame runs the stage's fight with its views and the whole HUD: waves spawn, die and end (with
 // their saves), so its figure is the fight's as much as the loop's. BM_IdleInGameFightStopped
 // switches the fight's node off, as a popup that stops the battle does, to show the loop and HUD.
+// BM_IdleEmptySceneFrame is the loop's floor: the running game's services in a scene with no nodes.
 // Before timing, the game starts, runs its start-up sequence and settles for two seconds of
 // game time, so caches and reused lists are warm. Beside the time, each benchmark reports the heap
 // allocations per frame, counted by a replaced global operator new; warm idle frames make none.
@@ -19,11 +20,13 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <string>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kSettleFrames = 120; // two seconds of game time at 1/60 s
+const std::string kEmptyScene = "BenchEmpty";
 
 class RunningGame {
 public:
@@ -61,6 +64,7 @@ private:
         config.dataDir = _dir;
         _app = std::make_unique<Engine::Application>(config);
         Brimhold::GameHost::Start(*_app, {_dir, 1});
+        _app->GetScenes().Register(kEmptyScene, [](Engine::Node&) {});
         Settle();
     }
 
@@ -106,11 +110,16 @@ void BM_RenderInGameFrame(benchmark::State& state) {
     MeasureFrames(state, Brimhold::GameScenes::InGame, true);
 }
 
-// Splash before InGame: the game only goes that way.
+void BM_IdleEmptySceneFrame(benchmark::State& state) { MeasureFrames(state, kEmptyScene, false); }
+
+// Splash before InGame: the game only goes that way. The stopped fight comes first, while the stage
+// is where a start leaves it (the running fight moves the HUD on: waves, the boss, banners); the
+// empty scene last, as it leaves the game.
 BENCHMARK(BM_IdleSplashFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_IdleInGameFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_IdleInGameFightStopped)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_IdleInGameFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RenderInGameFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdleEmptySceneFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
