@@ -90,7 +90,7 @@ std::vector<Monkey::Target> Monkey::Targets(SceneManager& scenes) {
         Rect rect;
         std::optional<Rect> clip;
         bool interactable;
-        bool Contains(Vec2 p) const { return rect.Contains(p) && (!clip || clip->Contains(p)); }
+        bool Contains(Vec2 p) const { return CanvasWalker::Inside(rect, clip, p); }
     };
     std::vector<Catcher> catchers;
     std::vector<Canvas*> canvases;
@@ -99,7 +99,7 @@ std::vector<Monkey::Target> Monkey::Targets(SceneManager& scenes) {
         const auto space = canvas->Space(camera);
         if (!space) continue;
         CanvasWalker::Walk(*canvas, *space, [&](const CanvasWalker::Visit& v) {
-            if (!v.graphic.RaycastTarget() || !v.blocksRaycasts) return;
+            if (!v.CatchesPresses()) return;
             catchers.push_back({&v.node, HandlerOf(&v.node), v.rect, v.clip, v.interactable});
         });
     }

@@ -72,6 +72,8 @@ private:
 
 } // namespace
 
+bool CanvasWalker::Visit::CatchesPresses() const { return graphic.RaycastTarget() && blocksRaycasts; }
+
 void CanvasWalker::Walk(const Canvas& canvas, const CanvasSpace& space, const Visitor& visitor) {
     TreeWalk(canvas, space, visitor).Run();
 }

@@ -25,7 +25,15 @@ public:
         std::optional<Rect> clip; // reference pixels; an empty rect clips everything
         bool blocksRaycasts;
         bool interactable;
+
+        // A raycast target under no group that lets presses through.
+        bool CatchesPresses() const;
+        bool Reaches(Vec2 p) const { return Inside(rect, clip, p); }
     };
+    // Inside `rect` and the masks' clip, as a press must be to land.
+    static bool Inside(const Rect& rect, const std::optional<Rect>& clip, Vec2 p) {
+        return rect.Contains(p) && (!clip || clip->Contains(p));
+    }
     using Visitor = std::function<void(const Visit&)>;
 
     static void Walk(const Canvas& canvas, const CanvasSpace& space, const Visitor& visitor);

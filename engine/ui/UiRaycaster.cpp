@@ -6,16 +6,6 @@
 
 namespace Engine {
 
-namespace {
-
-bool Hits(const CanvasWalker::Visit& v, Vec2 p) {
-    if (!v.graphic.RaycastTarget() || !v.blocksRaycasts) return false;
-    if (v.clip && !v.clip->Contains(p)) return false;
-    return v.rect.Contains(p);
-}
-
-} // namespace
-
 std::optional<UiRaycaster::Hit> UiRaycaster::Raycast(SceneManager& scenes, Vec2 reference,
                                                      const Camera2D* camera) {
     std::vector<Canvas*> canvases;
@@ -26,7 +16,7 @@ std::optional<UiRaycaster::Hit> UiRaycaster::Raycast(SceneManager& scenes, Vec2 
         std::optional<Hit> last;
         // The last hit in drawing order is the one on top.
         CanvasWalker::Walk(**it, *space, [&](const CanvasWalker::Visit& v) {
-            if (Hits(v, reference)) last = Hit{&v.node, &v.graphic, v.interactable};
+            if (v.CatchesPresses() && v.Reaches(reference)) last = Hit{&v.node, &v.graphic, v.interactable};
         });
         if (last) return last;
     }
