@@ -105,7 +105,7 @@ Engine::Animator& BuildBanner(Engine::UiBuilder& ui, StageHUD::Parts& parts) {
         Engine::Image* a = artRef.Get();
         Engine::CanvasGroup* f = fadeRef.Get();
         if (!b || !a || !f) return;
-        a->SetSprite(state == StageHUD::ClearTrigger ? clear : fail);
+        if (state != StageHUD::IdleState) a->SetSprite(state == StageHUD::ClearTrigger ? clear : fail);
         PoseBanner(*b, *f, state, t);
     });
     banner.SetLocalScale({0.0f, 0.0f});
