@@ -5,6 +5,7 @@
 #include "Core/Table/Tables/ForgeWeight_LevelTable.hpp"
 #include "Core/Table/Tables/ForgeWeight_RarityTable.hpp"
 #include "Core/Table/Tables/RarityTable.hpp"
+#include "Models/StaticData/HeroConfig.hpp"
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -17,27 +18,6 @@ namespace {
 
 // The battle field of the 9:19 screen, in world units (the walls that beams reflect from).
 constexpr double FieldMinX = -4.5, FieldMaxX = 4.5, FieldMinY = -2.4, FieldMaxY = 6.2;
-constexpr const char* HeroStats[] = {"_attackDamage",
-                                     "_attackSpeed",
-                                     "_attackRange",
-                                     "_critChance",
-                                     "_critDamage",
-                                     "_physicalDamage",
-                                     "_skillDamage",
-                                     "_skillCooldown",
-                                     "_unitDamage",
-                                     "_stunChance",
-                                     "_doubleAttackChance",
-                                     "_multiAttackChance",
-                                     "_multiAttackCount",
-                                     "_instantKillChance",
-                                     "_coinBonus",
-                                     "_health",
-                                     "_blockChance",
-                                     "_dodgeChance",
-                                     "_armor",
-                                     "_luck",
-                                     "_moveSpeed"};
 constexpr const char* HeroChances[] = {
     "_critChance",        "_stunChance",  "_doubleAttackChance", "_multiAttackChance",
     "_instantKillChance", "_blockChance", "_dodgeChance",        "_luck"};
@@ -117,7 +97,7 @@ void ConfigContentRules::CheckHero(const ContentSet& set, ContentReport& report)
     const auto* hero = RequireConfig(set, "HeroConfig", report);
     if (!hero) return;
     const std::string where = "Config/HeroConfig";
-    for (const char* stat : HeroStats) Number(*hero, stat, where, report);
+    for (std::string_view stat : HeroConfig::StatMembers) Number(*hero, stat, where, report);
     auto basic = hero->find("BasicEntitySkillId");
     if (basic == hero->end() || !basic->is_number_integer()) {
         report.Error(where + ": \"BasicEntitySkillId\" must be a whole number");
