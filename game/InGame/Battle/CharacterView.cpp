@@ -58,6 +58,7 @@ void CharacterView::Unbind() {
     _pose = nullptr;
     _position = nullptr;
     _drawn = nullptr;
+    _hitTarget = nullptr;
     _skin->SetSkeleton(nullptr);
     _dying = false;
 }
@@ -66,6 +67,7 @@ void CharacterView::FollowPose() {
     const Engine::Skeleton* pose = _pose ? _pose() : nullptr;
     if (pose == _drawn) return;
     _drawn = pose;
+    if (pose) _lastRig = &pose->Rig();
     // The model owns the skeleton; the renderer only reads it while bound.
     _skin->SetSkeleton(
         pose ? std::shared_ptr<Engine::Skeleton>(std::shared_ptr<void>(), const_cast<Engine::Skeleton*>(pose))
@@ -89,6 +91,7 @@ void CharacterView::BeginDeath() {
     if (rig) {
         // The model's skeleton goes with its entity; the fall plays on one of our own.
         Engine::Skeleton& own = _skin->SetRig(rig);
+        own.Reserve(1, 0); // the fall's one entry: a new skeleton's first play allocates nothing more
         own.SetAnimation(0, "die", false);
         own.Update(0.0f);
     } else {

@@ -9,12 +9,15 @@
 #include <random>
 
 namespace Engine {
+class RigData;
 class Sprite;
 class Skeleton;
 class SkeletonRenderer;
 } // namespace Engine
 
 namespace Brimhold {
+
+class IBattleTarget;
 
 // One character in the window: the model's posed skeleton drawn by a sibling SkeletonRenderer, a
 // hit-point bar with its white trail, the white hit flash and the death fade. It reads the model
@@ -62,6 +65,11 @@ public:
     float BarWhite() const { return _maxHp > 0.0f ? _white / _maxHp : 0.0f; }
     bool BarVisible() const { return _showBar && _hp < _maxHp && _hp > 0.0f; }
     Engine::SkeletonRenderer& Skin() const { return *_skin; }
+    // The rig it drew last (kept while pooled): its death skeleton and sprites are of that rig.
+    const Engine::RigData* LastRig() const { return _lastRig; }
+    // The entity whose hits it shows (its hit texts float from there); none once unbound.
+    void SetHitTarget(const IBattleTarget* target) { _hitTarget = target; }
+    const IBattleTarget* HitTarget() const { return _hitTarget; }
 
     // −2 × round-half-even(100·y): lower characters draw in front.
     static int SortingOrder(float y);
@@ -75,6 +83,8 @@ private:
     std::function<const Engine::Skeleton*()> _pose;
     std::function<Engine::Vec2()> _position;
     const Engine::Skeleton* _drawn = nullptr;
+    const Engine::RigData* _lastRig = nullptr;
+    const IBattleTarget* _hitTarget = nullptr;
     bool _showBar = false;
     float _maxHp = 0.0f, _hp = 0.0f, _white = 0.0f;
     float _whiteWait = 0.0f, _whiteFrom = 0.0f, _whiteElapsed = WhiteDuration;
