@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace Engine {
 class RigData;
@@ -65,7 +66,7 @@ public:
     float BarWhite() const { return _maxHp > 0.0f ? _white / _maxHp : 0.0f; }
     bool BarVisible() const { return _showBar && _hp < _maxHp && _hp > 0.0f; }
     Engine::SkeletonRenderer& Skin() const { return *_skin; }
-    // The rig it drew last (kept while pooled): its death skeleton and sprites are of that rig.
+    // The rig it drew last (kept while pooled): its sprites are of that rig.
     const Engine::RigData* LastRig() const { return _lastRig; }
     // The entity whose hits it shows (its hit texts float from there); none once unbound.
     void SetHitTarget(const IBattleTarget* target) { _hitTarget = target; }
@@ -78,6 +79,7 @@ public:
 
 private:
     void FollowPose();
+    std::shared_ptr<Engine::Skeleton> FallSkeleton(const std::shared_ptr<const Engine::RigData>& rig);
 
     Engine::SkeletonRenderer* _skin = nullptr;
     std::function<const Engine::Skeleton*()> _pose;
@@ -85,6 +87,7 @@ private:
     const Engine::Skeleton* _drawn = nullptr;
     const Engine::RigData* _lastRig = nullptr;
     const IBattleTarget* _hitTarget = nullptr;
+    std::vector<std::shared_ptr<Engine::Skeleton>> _falls;
     bool _showBar = false;
     float _maxHp = 0.0f, _hp = 0.0f, _white = 0.0f;
     float _whiteWait = 0.0f, _whiteFrom = 0.0f, _whiteElapsed = WhiteDuration;
