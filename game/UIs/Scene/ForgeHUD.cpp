@@ -38,6 +38,7 @@
 #include <climits>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace Brimhold::UI {
 
@@ -422,7 +423,11 @@ Engine::Task<void> ForgeHUD::FlushLogsAsync() {
         } catch (const Engine::OperationCanceledException&) {
             co_return; // the HUD is gone
         }
-        FlushLogs();
+        try {
+            FlushLogs();
+        } catch (const std::exception& e) { // the loop lives on for the next gains
+            Engine::Log::Error(std::string("[ForgeHUD] Cannot show the gain log: ") + e.what());
+        }
     }
 }
 
