@@ -96,11 +96,11 @@ void BattleSpritePresenter::FocusCamera(EnemyEntity& target, float zoom, float z
                                         float followLerp) {
     auto it = _enemies.find(&target);
     if (it == _enemies.end()) return;
-    SystemRegistry::Get<CameraSystem>().FocusOn(it->second, zoom, zoomDuration, followLerp).Forget();
+    SystemRegistry::Get<CameraSystem>().BeginFocus(it->second, zoom, zoomDuration, followLerp);
 }
 
 void BattleSpritePresenter::ReleaseCamera(float duration) {
-    SystemRegistry::Get<CameraSystem>().Release(duration).Forget();
+    SystemRegistry::Get<CameraSystem>().BeginRelease(duration);
 }
 
 void BattleSpritePresenter::Tick(float /*dt*/) {

@@ -1,12 +1,16 @@
 #include "Core/@System/CameraSystem.hpp"
+#include "platform/Log.hpp"
 #include "render/Camera2D.hpp"
 #include "scene/Node.hpp"
 #include "task/Await.hpp"
 #include "tween/NodeTweens.hpp"
 #include "tween/ShakePath.hpp"
 #include "tween/Tween.hpp"
+#include "tween/TweenManager.hpp"
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace Brimhold {
 
@@ -35,8 +39,7 @@ void CameraSystem::ApplyResolution(int screenWidth, int screenHeight) {
 }
 
 void CameraSystem::Stop(std::shared_ptr<Engine::Tween>& tween) {
-    if (tween) tween->Kill(false);
-    tween.reset();
+    if (tween) tween->Kill(false); // kept to be restarted
 }
 
 void CameraSystem::Shake(float duration, float strength) {
@@ -65,63 +68,119 @@ Engine::Vec2 CameraSystem::ClampIntoSavedView(Engine::Vec2 target, Engine::Vec2 
     return {clamp(target.x, xLo, xHi), clamp(target.y, yLo, yHi)};
 }
 
-Engine::Task<void> CameraSystem::FollowLoopAsync(float followLerp, Engine::CancellationToken token) {
-    const float t = std::clamp(followLerp, 0.0f, 1.0f);
-    while (!token.IsCancellationRequested()) {
-        Engine::Camera2D* camera = _camera.Get();
-        Engine::Node* target = _focusTarget.Get();
-        if (!camera || !target) co_return;
-        const Engine::Vec2 view = camera->ViewSize();
-        const float aspect = view.y > 0 ? view.x / view.y : ReferenceAspect;
-        const Engine::Vec2 desired = ClampIntoSavedView(target->Position(), _savedPosition, _savedSize,
-                                                        camera->OrthographicSize(), aspect);
-        Engine::Node& node = camera->GetNode();
-        node.SetPosition(Engine::Vec2::Lerp(node.Position(), desired, t));
-        co_await Engine::NextFrame(token);
+CameraSystem::~CameraSystem() {
+    if (_idleLoop) _idleLoop.destroy();
+}
+
+// One step toward the target; false (and the loop sleeps) once released or the target is gone.
+bool CameraSystem::FollowStep() {
+    if (!_following) return false;
+    Engine::Camera2D* camera = _camera.Get();
+    Engine::Node* target = _focusTarget.Get();
+    if (!camera || !target) {
+        _following = false;
+        return false;
     }
+    const Engine::Vec2 view = camera->ViewSize();
+    const float aspect = view.y > 0 ? view.x / view.y : ReferenceAspect;
+    const Engine::Vec2 desired = ClampIntoSavedView(target->Position(), _savedPosition, _savedSize,
+                                                    camera->OrthographicSize(), aspect);
+    Engine::Node& node = camera->GetNode();
+    node.SetPosition(Engine::Vec2::Lerp(node.Position(), desired, _followLerp));
+    return true;
+}
+
+Engine::Task<void> CameraSystem::FollowLoopAsync() {
+    for (;;) {
+        co_await FocusWait{*this};
+        try {
+            while (FollowStep()) co_await Engine::NextFrame();
+        } catch (const Engine::OperationCanceledException&) {
+            _following = false; // the frame loop shut down under it
+        } catch (const std::exception& e) {
+            _following = false;
+            Engine::Log::Error(std::string("Camera follow stopped: ") + e.what());
+        }
+    }
+}
+
+// The zoom and move tweens are kept and restarted (a boss comes every few waves). Each plays
+// 0..1 into its own lerp, which gives the same values a tween from..to did.
+Engine::Tween& CameraSystem::Kept(std::shared_ptr<Engine::Tween>& tween, Apply apply) {
+    if (!tween) tween = Engine::Tween::Value(0.0f, 1.0f, 0.0f, [this, apply](float t) { (this->*apply)(t); });
+    return *tween;
+}
+
+void CameraSystem::Play(Engine::Tween& tween, float duration, const Engine::Camera2D& camera) {
+    // Last in the manager's list, where a new tween would be: it runs after those started before.
+    if (Engine::TweenManager::HasCurrent()) Engine::TweenManager::Current().Remove(tween.shared_from_this());
+    tween.SetDuration(duration).SetUnscaled(true).SetLink(camera);
+    tween.Restart();
+}
+
+void CameraSystem::Zoom(float from, float to, float duration, const Engine::Camera2D& camera) {
+    _zoomFrom = from;
+    _zoomTo = to;
+    Play(Kept(_zoomTween, &CameraSystem::ApplyZoom), duration, camera);
+}
+
+void CameraSystem::ApplyZoom(float t) {
+    if (auto* c = _camera.Get()) c->SetOrthographicSize(_zoomFrom + (_zoomTo - _zoomFrom) * t);
+}
+
+void CameraSystem::ApplyMove(float t) {
+    if (auto* c = _camera.Get()) c->GetNode().SetPosition(Engine::Vec2::Lerp(_moveFrom, _moveTo, t));
+}
+
+bool CameraSystem::BeginFocus(Engine::Node* target, float zoomSize, float zoomDuration, float followLerp) {
+    Engine::Camera2D* camera = Main();
+    if (!camera || !target) return false;
+    // A focus over a focus keeps the field's view, so the release always returns to it.
+    if (!_focused) {
+        _savedPosition = camera->GetNode().Position();
+        _savedSize = camera->OrthographicSize();
+    }
+    _focused = true;
+    _focusTarget.Reset(target);
+    _followLerp = std::clamp(followLerp, 0.0f, 1.0f);
+    _following = true;
+    if (!_loopStarted) {
+        _loopStarted = true;
+        FollowLoopAsync().Forget();
+    }
+    // The first step is taken now, as a new loop's would be; an awake loop goes on next frame.
+    if (_idleLoop)
+        std::exchange(_idleLoop, {}).resume();
+    else
+        FollowStep();
+    Stop(_zoomTween);
+    Zoom(camera->OrthographicSize(), zoomSize, zoomDuration, *camera);
+    return true;
 }
 
 Engine::Task<void> CameraSystem::FocusOn(Engine::Node* target, float zoomSize, float zoomDuration,
                                          float followLerp) {
-    Engine::Camera2D* camera = Main();
-    if (!camera || !target) co_return;
-    // A focus over a focus keeps the field's view, so the release always returns to it.
-    if (!_focusCts) {
-        _savedPosition = camera->GetNode().Position();
-        _savedSize = camera->OrthographicSize();
-    }
-    _focusTarget.Reset(target);
-    if (_focusCts) _focusCts->Cancel();
-    _focusCts.emplace();
-    FollowLoopAsync(followLerp, _focusCts->Token()).Forget();
-    Stop(_zoomTween);
-    Engine::Ref<Engine::Camera2D> ref(camera);
-    _zoomTween = Engine::Tween::Value(camera->OrthographicSize(), zoomSize, zoomDuration, [ref](float size) {
-        if (auto* c = ref.Get()) c->SetOrthographicSize(size);
-    });
-    _zoomTween->SetUnscaled(true).SetLink(*camera);
+    if (!BeginFocus(target, zoomSize, zoomDuration, followLerp)) co_return;
     co_await Engine::Delay(zoomDuration, Engine::Clock::Real);
 }
 
-Engine::Task<void> CameraSystem::Release(float duration) {
+bool CameraSystem::BeginRelease(float duration) {
     Engine::Camera2D* camera = Main();
-    if (!camera) co_return;
-    if (_focusCts) _focusCts->Cancel();
-    _focusCts.reset();
+    if (!camera) return false;
+    _focused = false;
+    _following = false;
     _focusTarget.Reset();
     Stop(_zoomTween);
     Stop(_moveTween);
-    Engine::Ref<Engine::Camera2D> ref(camera);
-    _zoomTween = Engine::Tween::Value(camera->OrthographicSize(), _savedSize, duration, [ref](float size) {
-        if (auto* c = ref.Get()) c->SetOrthographicSize(size);
-    });
-    _zoomTween->SetUnscaled(true).SetLink(*camera);
-    const Engine::Vec2 from = camera->GetNode().Position();
-    const Engine::Vec2 to = _savedPosition;
-    _moveTween = Engine::Tween::Value(0.0f, 1.0f, duration, [ref, from, to](float t) {
-        if (auto* c = ref.Get()) c->GetNode().SetPosition(Engine::Vec2::Lerp(from, to, t));
-    });
-    _moveTween->SetUnscaled(true).SetLink(*camera);
+    Zoom(camera->OrthographicSize(), _savedSize, duration, *camera);
+    _moveFrom = camera->GetNode().Position();
+    _moveTo = _savedPosition;
+    Play(Kept(_moveTween, &CameraSystem::ApplyMove), duration, *camera);
+    return true;
+}
+
+Engine::Task<void> CameraSystem::Release(float duration) {
+    if (!BeginRelease(duration)) co_return;
     co_await Engine::Delay(duration, Engine::Clock::Real);
 }
 

@@ -53,13 +53,23 @@ BattleController* BattleViewPresenter::Controller() {
     return _controller.Get();
 }
 
+// An idle view that last drew `rig` keeps its death skeleton and sprites for it; else the last one.
+CharacterView* BattleViewPresenter::TakeIdleView(const Engine::RigData* rig) {
+    if (_idleViews.empty()) return nullptr;
+    auto it = std::find_if(_idleViews.rbegin(), _idleViews.rend(),
+                           [rig](const CharacterView* v) { return rig && v->LastRig() == rig; });
+    const auto index = it == _idleViews.rend() ? _idleViews.size() - 1
+                                               : static_cast<std::size_t>(_idleViews.rend() - it - 1);
+    CharacterView* view = _idleViews[index];
+    _idleViews.erase(_idleViews.begin() + static_cast<std::ptrdiff_t>(index));
+    return view;
+}
+
 CharacterView& BattleViewPresenter::TakeView(std::function<const Engine::Skeleton*()> pose,
-                                             std::function<Engine::Vec2()> position, float maxHp, bool bar) {
-    CharacterView* view;
-    if (!_idleViews.empty()) {
-        view = _idleViews.back();
-        _idleViews.pop_back();
-    } else {
+                                             std::function<Engine::Vec2()> position, float maxHp, bool bar,
+                                             const Engine::RigData* rig) {
+    CharacterView* view = TakeIdleView(rig);
+    if (!view) {
         Engine::Node& node = GetNode().AddChild("CharacterView");
         node.AddComponent<Engine::SkeletonRenderer>();
         view = &node.AddComponent<CharacterView>();
@@ -79,10 +89,13 @@ void BattleViewPresenter::ReleaseView(CharacterView* view) {
 }
 
 void BattleViewPresenter::WatchHits(IBattleTarget& target, CharacterView& view) {
-    target.OnHit.Subscribe([this, &target, &view](const HitContext& hit) {
+    // Two pointers fit in the handler's own storage, so a spawn's subscription allocates nothing;
+    // the view names its target.
+    view.SetHitTarget(&target);
+    target.OnHit.Subscribe([this, v = &view](const HitContext& hit) {
         if (hit.Damage <= 0.0f) return;
-        if (!hit.IsDodged) view.Flash();
-        SpawnText(hit, target.HitPoint());
+        if (!hit.IsDodged) v->Flash();
+        if (const IBattleTarget* struck = v->HitTarget()) SpawnText(hit, struck->HitPoint());
     });
 }
 
@@ -116,24 +129,30 @@ void BattleViewPresenter::UnitsCleared() {
 }
 
 void BattleViewPresenter::EnemySpawned(EnemyEntity& enemy) {
+    const BattleRig* rig = Controller() ? Controller()->RigOf(&enemy) : nullptr;
     CharacterView& view = TakeView(
-        PoseOf(&enemy), [&enemy] { return enemy.Position(); }, enemy.MaxHp(), true);
-    _enemies[&enemy] = &view;
+        PoseOf(&enemy), [&enemy] { return enemy.Position(); }, enemy.MaxHp(), true,
+        rig ? &rig->Pose().Rig() : nullptr);
+    _enemySpares.Set(_enemies, &enemy, &view);
     DressTier(view, enemy.Data().Data().Type());
     WatchHits(enemy, view);
     enemy.OnHpChanged.Subscribe([v = &view](float hp) { v->SetHp(hp); });
 }
 
 void BattleViewPresenter::DressTier(CharacterView& view, Enums::EEnemyType type) {
-    auto& resources = SystemRegistry::Get<ResourceSystem>();
+    // The badges are looked up once: their paths are longer than a string holds in place.
+    const auto badge = [](std::shared_ptr<Engine::Sprite>& kept, const char* path) {
+        if (!kept) kept = SystemRegistry::Get<ResourceSystem>().Load<Engine::Sprite>(path);
+        return kept;
+    };
     switch (type) {
     case Enums::EEnemyType::elite:
         view.SetBarScale(EliteBarScale);
-        view.SetBadge(resources.Load<Engine::Sprite>("Sprites/InGame/Badge_Elite"));
+        view.SetBadge(badge(_eliteBadge, "Sprites/InGame/Badge_Elite"));
         break;
     case Enums::EEnemyType::boss:
         view.SetBarScale(BossBarScale);
-        view.SetBadge(resources.Load<Engine::Sprite>("Sprites/InGame/Badge_Boss"));
+        view.SetBadge(badge(_bossBadge, "Sprites/InGame/Badge_Boss"));
         break;
     default:
         view.SetBarScale(1.0f);
@@ -146,7 +165,7 @@ void BattleViewPresenter::EnemyDespawned(EnemyEntity& enemy) {
     auto it = _enemies.find(&enemy);
     if (it == _enemies.end()) return;
     CharacterView* view = it->second;
-    _enemies.erase(it);
+    _enemySpares.Erase(_enemies, &enemy);
     if (enemy.IsDead()) {
         view->BeginDeath();
         _dying.push_back(view);
@@ -264,13 +283,11 @@ void BattleViewPresenter::SpawnText(const HitContext& hit, Engine::Vec2 at) {
 void BattleViewPresenter::FocusCamera(EnemyEntity& target, float zoom, float zoomDuration, float followLerp) {
     auto it = _enemies.find(&target);
     if (it == _enemies.end()) return;
-    SystemRegistry::Get<CameraSystem>()
-        .FocusOn(&it->second->GetNode(), zoom, zoomDuration, followLerp)
-        .Forget();
+    SystemRegistry::Get<CameraSystem>().BeginFocus(&it->second->GetNode(), zoom, zoomDuration, followLerp);
 }
 
 void BattleViewPresenter::ReleaseCamera(float duration) {
-    SystemRegistry::Get<CameraSystem>().Release(duration).Forget();
+    SystemRegistry::Get<CameraSystem>().BeginRelease(duration);
 }
 
 void BattleViewPresenter::TransientCleared() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "Common/Enums/EEnemyType.hpp"
 #include "InGame/Battle/IBattlePresenter.hpp"
+#include "InGame/Battle/MapNodeSpares.hpp"
 #include "core/Event.hpp"
 #include "core/Ref.hpp"
 #include "scene/Component.hpp"
@@ -15,6 +16,7 @@
 
 namespace Engine {
 class Node;
+class RigData;
 class Skeleton;
 class Sprite;
 class SkeletonRenderer;
@@ -85,9 +87,11 @@ private:
         float elapsed;
     };
     CharacterView& TakeView(std::function<const Engine::Skeleton*()> pose,
-                            std::function<Engine::Vec2()> position, float maxHp, bool bar);
+                            std::function<Engine::Vec2()> position, float maxHp, bool bar,
+                            const Engine::RigData* rig = nullptr);
+    CharacterView* TakeIdleView(const Engine::RigData* rig);
     void ReleaseView(CharacterView* view);
-    static void DressTier(CharacterView& view, Enums::EEnemyType type);
+    void DressTier(CharacterView& view, Enums::EEnemyType type);
     void WatchHits(IBattleTarget& target, CharacterView& view);
     void SpawnText(const HitContext& hit, Engine::Vec2 at);
     Engine::Node& TakeSprite(const std::string& path, int order, Engine::Vec2 position);
@@ -111,6 +115,8 @@ private:
     const HeroEntity* _heroEntity = nullptr;
     std::vector<std::pair<MinionEntity*, CharacterView*>> _units;
     std::unordered_map<EnemyEntity*, CharacterView*> _enemies;
+    MapNodeSpares<std::unordered_map<EnemyEntity*, CharacterView*>> _enemySpares;
+    std::shared_ptr<Engine::Sprite> _eliteBadge, _bossBadge;
     std::vector<CharacterView*> _dying;
     std::vector<CharacterView*> _idleViews;
     std::vector<VFX::VFX_Damage*> _texts;

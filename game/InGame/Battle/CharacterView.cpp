@@ -58,6 +58,7 @@ void CharacterView::Unbind() {
     _pose = nullptr;
     _position = nullptr;
     _drawn = nullptr;
+    _hitTarget = nullptr;
     _skin->SetSkeleton(nullptr);
     _dying = false;
 }
@@ -66,6 +67,7 @@ void CharacterView::FollowPose() {
     const Engine::Skeleton* pose = _pose ? _pose() : nullptr;
     if (pose == _drawn) return;
     _drawn = pose;
+    if (pose) _lastRig = &pose->Rig();
     // The model owns the skeleton; the renderer only reads it while bound.
     _skin->SetSkeleton(
         pose ? std::shared_ptr<Engine::Skeleton>(std::shared_ptr<void>(), const_cast<Engine::Skeleton*>(pose))
@@ -88,13 +90,29 @@ void CharacterView::BeginDeath() {
     _hp = 0.0f;
     if (rig) {
         // The model's skeleton goes with its entity; the fall plays on one of our own.
-        Engine::Skeleton& own = _skin->SetRig(rig);
-        own.SetAnimation(0, "die", false);
-        own.Update(0.0f);
+        std::shared_ptr<Engine::Skeleton> fall = FallSkeleton(rig);
+        _skin->SetSkeleton(fall);
+        fall->SetAnimation(0, "die", false);
+        fall->Update(0.0f);
     } else {
         _skin->SetSkeleton(nullptr);
     }
     _skin->SetFlipX(flip);
+}
+
+// A pooled view serves every kind of a fight in turn, so it keeps a fall skeleton per rig it has
+// died as; one used again is reset, which is as new without the allocations.
+std::shared_ptr<Engine::Skeleton>
+CharacterView::FallSkeleton(const std::shared_ptr<const Engine::RigData>& rig) {
+    for (const auto& fall : _falls)
+        if (fall->RigPtr() == rig) {
+            fall->Reset();
+            return fall;
+        }
+    auto fall = std::make_shared<Engine::Skeleton>(rig);
+    fall->Reserve(1, 0); // the fall's one entry: its first play allocates nothing more
+    _falls.push_back(fall);
+    return fall;
 }
 
 void CharacterView::SetHp(float hp) {

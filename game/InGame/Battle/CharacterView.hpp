@@ -7,14 +7,18 @@
 #include <functional>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace Engine {
+class RigData;
 class Sprite;
 class Skeleton;
 class SkeletonRenderer;
 } // namespace Engine
 
 namespace Brimhold {
+
+class IBattleTarget;
 
 // One character in the window: the model's posed skeleton drawn by a sibling SkeletonRenderer, a
 // hit-point bar with its white trail, the white hit flash and the death fade. It reads the model
@@ -62,6 +66,11 @@ public:
     float BarWhite() const { return _maxHp > 0.0f ? _white / _maxHp : 0.0f; }
     bool BarVisible() const { return _showBar && _hp < _maxHp && _hp > 0.0f; }
     Engine::SkeletonRenderer& Skin() const { return *_skin; }
+    // The rig it drew last (kept while pooled): its sprites are of that rig.
+    const Engine::RigData* LastRig() const { return _lastRig; }
+    // The entity whose hits it shows (its hit texts float from there); none once unbound.
+    void SetHitTarget(const IBattleTarget* target) { _hitTarget = target; }
+    const IBattleTarget* HitTarget() const { return _hitTarget; }
 
     // −2 × round-half-even(100·y): lower characters draw in front.
     static int SortingOrder(float y);
@@ -70,11 +79,15 @@ public:
 
 private:
     void FollowPose();
+    std::shared_ptr<Engine::Skeleton> FallSkeleton(const std::shared_ptr<const Engine::RigData>& rig);
 
     Engine::SkeletonRenderer* _skin = nullptr;
     std::function<const Engine::Skeleton*()> _pose;
     std::function<Engine::Vec2()> _position;
     const Engine::Skeleton* _drawn = nullptr;
+    const Engine::RigData* _lastRig = nullptr;
+    const IBattleTarget* _hitTarget = nullptr;
+    std::vector<std::shared_ptr<Engine::Skeleton>> _falls;
     bool _showBar = false;
     float _maxHp = 0.0f, _hp = 0.0f, _white = 0.0f;
     float _whiteWait = 0.0f, _whiteFrom = 0.0f, _whiteElapsed = WhiteDuration;

@@ -38,6 +38,7 @@
 #include <climits>
 #include <cmath>
 #include <stdexcept>
+#include <string>
 
 namespace Brimhold::UI {
 
@@ -402,20 +403,41 @@ void ForgeHUD::EnqueueLog(Enums::ECurrencyType type, int amount) {
         it->second += amount;
     if (_flushScheduled) return;
     _flushScheduled = true;
-    FlushLogsAsync(DestroyToken()).Forget();
+    if (_idleFlushLoop) {
+        std::exchange(_idleFlushLoop, {}).resume(); // parks on the next frame at once
+    } else if (!_flushLoopStarted) {
+        _flushLoopStarted = true;
+        FlushLogsAsync().Forget();
+    } // else the loop is flushing right now and waits again when it is done
 }
 
-Engine::Task<void> ForgeHUD::FlushLogsAsync(Engine::CancellationToken token) {
-    try {
-        co_await Engine::NextFrame(token);
-    } catch (const Engine::OperationCanceledException&) {
-        co_return; // the HUD is gone
+ForgeHUD::~ForgeHUD() {
+    if (_idleFlushLoop) _idleFlushLoop.destroy(); // asleep, so the scheduler does not hold it
+}
+
+Engine::Task<void> ForgeHUD::FlushLogsAsync() {
+    for (;;) {
+        if (!_flushScheduled) co_await GainWait{*this};
+        try {
+            co_await Engine::NextFrame(DestroyToken());
+        } catch (const Engine::OperationCanceledException&) {
+            co_return; // the HUD is gone
+        }
+        try {
+            FlushLogs();
+        } catch (const std::exception& e) { // the loop lives on for the next gains
+            Engine::Log::Error(std::string("[ForgeHUD] Cannot show the gain log: ") + e.what());
+        }
     }
+}
+
+void ForgeHUD::FlushLogs() {
     _flushScheduled = false;
-    auto pending = std::move(_pendingLog);
-    _pendingLog.clear();
-    for (const auto& [type, sum] : pending)
+    // Gains a shown line brings go to the next frame's flush, as before.
+    _flushingLog.swap(_pendingLog);
+    for (const auto& [type, sum] : _flushingLog)
         ShowLog(type, static_cast<int>(std::min<long long>(sum, INT_MAX)));
+    _flushingLog.clear();
 }
 
 void ForgeHUD::ShowLog(Enums::ECurrencyType type, int amount) {

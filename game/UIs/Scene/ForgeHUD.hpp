@@ -8,6 +8,7 @@
 #include "task/Task.hpp"
 #include "tween/Sequence.hpp"
 #include <array>
+#include <coroutine>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -50,6 +51,7 @@ public:
 
     // Lays the bench out in its band of the stage canvas.
     static ForgeHUD& Build(Engine::Node& parent);
+    ~ForgeHUD() override;
 
     bool IsForging() const { return _isForging; }
     // The log lines now showing, oldest first.
@@ -91,7 +93,10 @@ private:
     static void ShowNotEnough();
 
     void EnqueueLog(Enums::ECurrencyType type, int amount);
-    Engine::Task<void> FlushLogsAsync(Engine::CancellationToken token);
+    // One loop for the HUD's life: asleep until a gain is queued, it shows the frame's gains on the
+    // next frame, so gains start no coroutine.
+    Engine::Task<void> FlushLogsAsync();
+    void FlushLogs();
     void ShowLog(Enums::ECurrencyType type, int amount);
     CurrencyLog& GetPooledLog();
     void ReleaseLog(CurrencyLog& line);
@@ -120,7 +125,16 @@ private:
     std::vector<Engine::ScopedSubscription> _logHandlers;
     // Gains of this frame, in the order their currencies first gained.
     std::vector<std::pair<Enums::ECurrencyType, long long>> _pendingLog;
+    std::vector<std::pair<Enums::ECurrencyType, long long>> _flushingLog; // kept for its storage
     bool _flushScheduled = false;
+    bool _flushLoopStarted = false;
+    std::coroutine_handle<> _idleFlushLoop;
+    struct GainWait {
+        ForgeHUD& hud;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> h) noexcept { hud._idleFlushLoop = h; }
+        void await_resume() const noexcept {}
+    };
     std::shared_ptr<Engine::Sequence> _forgePulse;
     std::shared_ptr<Engine::Sequence> _upgradePulse;
 };

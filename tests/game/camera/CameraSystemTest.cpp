@@ -3,6 +3,7 @@
 #include "app/Clocks.hpp"
 #include "render/Camera2D.hpp"
 #include "scene/SceneManager.hpp"
+#include "support/AllocationCounter.hpp"
 #include "task/Scheduler.hpp"
 #include "tween/TweenManager.hpp"
 #include <gtest/gtest.h>
@@ -126,6 +127,36 @@ TEST_F(CameraWorld, ASecondFocusStillReleasesToTheFieldView) {
     auto release = system.Release(0.25f);
     for (int i = 0; i < 30 && !release.IsCompleted(); ++i) Frame();
     Frame();
+    EXPECT_NEAR(camera->OrthographicSize(), 10.0f, 1e-3);
+    EXPECT_NEAR(camera->GetNode().Position().x, 0.0f, 1e-3);
+    EXPECT_NEAR(camera->GetNode().Position().y, 0.0f, 1e-3);
+}
+
+TEST_F(CameraWorld, AWarmBossFocusAndReleaseAllocateNothing) {
+    system.ApplyResolution(1080, 2280);
+    Engine::Node& boss = scenes.CreateNode("Boss");
+    boss.SetPosition({1, 3});
+    const auto frames = [this](int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    };
+    for (int i = 0; i < 2; ++i) { // the first boss makes the kept tweens and the follow loop
+        ASSERT_TRUE(system.BeginFocus(&boss, 6.0f, 0.25f, 1.0f));
+        frames(30);
+        ASSERT_TRUE(system.BeginRelease(0.25f));
+        frames(30);
+    }
+    TestSupport::AllocationCounter counter;
+    system.BeginFocus(&boss, 6.0f, 0.25f, 1.0f);
+    frames(30);
+    const float zoomed = camera->OrthographicSize();
+    const Vec2 followed = camera->GetNode().Position();
+    system.BeginRelease(0.25f);
+    frames(30);
+    EXPECT_EQ(counter.Count(), 0u);
+    // The kept tweens and the woken loop still zoomed, followed and returned.
+    EXPECT_NEAR(zoomed, 6.0f, 1e-3);
+    EXPECT_NEAR(followed.x, 1.0f, 1e-3);
+    EXPECT_NEAR(followed.y, 3.0f, 1e-3);
     EXPECT_NEAR(camera->OrthographicSize(), 10.0f, 1e-3);
     EXPECT_NEAR(camera->GetNode().Position().x, 0.0f, 1e-3);
     EXPECT_NEAR(camera->GetNode().Position().y, 0.0f, 1e-3);

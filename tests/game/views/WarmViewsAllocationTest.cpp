@@ -1,14 +1,20 @@
 #include "Common/Utils/RandomUtil.hpp"
+#include "Core/@System/CurrencySystem.hpp"
+#include "Core/@System/SystemRegistry.hpp"
 #include "InGame/Battle/BattleController.hpp"
 #include "InGame/Battle/BattleViewPresenter.hpp"
 #include "InGame/Battle/CharacterView.hpp"
 #include "InGame/Battle/EnemyEntity.hpp"
+#include "UIs/Element/CurrencyLog.hpp"
+#include "UIs/Scene/ForgeHUD.hpp"
 #include "app/Application.hpp"
 #include "game/battle/BattleFixture.hpp"
 #include "scene/Node.hpp"
 #include "support/AllocationCounter.hpp"
 #include "support/GameSession.hpp"
 #include "support/TempFolder.hpp"
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -63,7 +69,69 @@ struct StruckRing {
     }
 };
 
+// Frail, harmless enemies of two kinds walk in from a ring and die to the hero; the field is
+// topped up every step, so views fall, go back to the pool and serve new spawns.
+struct RespawningField {
+    struct Kind {
+        int id, count;
+    };
+    static constexpr std::array<Kind, 2> Kinds{{{Normal, 4}, {Normal + 1, 4}}};
+    TestSupport::TempFolder data;
+    World world{data.Path(), Start};
+    FakeLoop loop;
+    Engine::Node root{"Battle"};
+    BattleViewPresenter& views = root.AddComponent<BattleViewPresenter>();
+    BattleController& battle = root.AddComponent<BattleController>(&views);
+    int spawns = 0;
+
+    RespawningField() {
+        loop.Factors = StatModifier{[](EStatType s) {
+            if (s == EStatType::Health) return 0.05f;
+            if (s == EStatType::AttackDamage || s == EStatType::KnockbackRegistance) return 0.0f;
+            return 1.0f;
+        }};
+        RandomUtil::SetSeed(5);
+        battle.Bind(loop, false);
+    }
+    ~RespawningField() { root.Destroy(); }
+    void Step() {
+        // A fixed count of each kind: a fallen enemy comes back as its own kind (the model's pool
+        // keeps its records for that), while its view may go to any.
+        for (const Kind& kind : Kinds) {
+            const auto alive =
+                std::count_if(battle.Enemies().begin(), battle.Enemies().end(),
+                              [&kind](const EnemyEntity* e) { return e->Data().Id() == kind.id; });
+            for (auto i = alive; i < kind.count; ++i) {
+                const float a = 0.7853982f * static_cast<float>(spawns % 8);
+                battle.SpawnEnemy(kind.id, Engine::Vec2{std::cos(a), std::sin(a)} * 6.0f);
+                ++spawns;
+            }
+        }
+        battle.Frame(Dt, Dt);
+    }
+};
+
 } // namespace
+
+TEST(WarmViews, SpawnsAndDeathsOnAWarmFieldAllocateNothing) {
+    RespawningField field;
+    for (int i = 0; i < 8192; ++i) field.Step(); // the view, text and death-skeleton pools fill
+    const int spawnsBefore = field.spawns;
+    const std::size_t killsBefore = field.loop.Killed.size();
+    ASSERT_GT(killsBefore, 16u);
+    field.loop.Killed.reserve(killsBefore + 4096); // the fake loop's own record of kills
+    std::size_t mostDying = 0;
+    TestSupport::AllocationCounter counter;
+    for (int i = 0; i < 1536; ++i) {
+        field.Step();
+        mostDying = std::max(mostDying, field.views.Dying().size());
+    }
+    EXPECT_EQ(counter.Count(), 0u);
+    // The measured steps really spawned and killed, and the views fell.
+    EXPECT_GE(field.spawns - spawnsBefore, 16);
+    EXPECT_GE(field.loop.Killed.size() - killsBefore, 16u);
+    EXPECT_GT(mostDying, 0u);
+}
 
 TEST(WarmViews, HitsOnAWarmFieldAllocateNothing) {
     StruckRing ring;
@@ -98,4 +166,37 @@ TEST(WarmFrame, AnInGameFrameWithTheFightStoppedAllocatesNothing) {
     for (int i = 0; i < 240; ++i) app.RunFrame();
     EXPECT_EQ(counter.Count(), 0u);
     ASSERT_NE(game.Find("Canvas"), nullptr); // the HUD was still there, updating
+}
+
+// The same stopped fight while the wallet gains (the HUD's gain log sums a frame's gains and shows
+// them the next frame): once its lines are built, logging allocates nothing.
+TEST(WarmFrame, GainsLoggedByTheHudAllocateNothingOnceWarm) {
+    TestSupport::TempFolder data;
+    TestSupport::GameSession game(data.Path());
+    auto result = game.Run("wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\nwait 2\n");
+    ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
+    Engine::Node* battle = game.Find("Battle");
+    Engine::Node* hudNode = game.Find("Canvas/ForgeHUD");
+    ASSERT_TRUE(battle && hudNode);
+    battle->SetActive(false); // its kills would bring gains of their own
+    auto& hud = *hudNode->GetComponent<UI::ForgeHUD>();
+    auto& wallet = SystemRegistry::Get<CurrencySystem>();
+    auto& app = game.App();
+    int shown = 0;
+    const auto gainFrames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            if (i % 20 == 0) {
+                wallet.Add(Enums::ECurrencyType::Diamond, 2);
+                wallet.Add(Enums::ECurrencyType::Diamond, 3); // summed into one line
+            }
+            app.RunFrame();
+            if (i % 20 == 1 && !hud.Logs().empty() && hud.Logs().back()->AmountText() == "5") ++shown;
+        }
+    };
+    gainFrames(600); // the lines, the pulse and the counts are made
+    shown = 0;
+    TestSupport::AllocationCounter counter;
+    gainFrames(600);
+    EXPECT_EQ(counter.Count(), 0u);
+    EXPECT_EQ(shown, 30); // every gain showed on the frame after it
 }
