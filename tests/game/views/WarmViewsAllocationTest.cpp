@@ -15,6 +15,7 @@
 #include "support/TempFolder.hpp"
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -27,26 +28,35 @@ namespace {
 constexpr float Dt = 1.0f / 64.0f;
 const Engine::Vec2 RingCentre{60, 0}; // out of the hero's reach: only the blasts below hit
 
-// Views over enemies that cannot die and stand still, struck by a blast every fourth step: each
-// hit flashes, shakes the bar, drains its trail and floats a text.
-struct StruckRing {
+// The real battle model and views over a fake stage loop: harmless enemies whose health is
+// `health` times the table's.
+struct ViewedBattle {
     TestSupport::TempFolder data;
     World world{data.Path(), Start};
     FakeLoop loop;
     Engine::Node root{"Battle"};
     BattleViewPresenter& views = root.AddComponent<BattleViewPresenter>();
     BattleController& battle = root.AddComponent<BattleController>(&views);
-    int step = 0;
 
-    StruckRing() {
-        loop.Factors = StatModifier{[](EStatType s) {
-            if (s == EStatType::Health)
-                return 1e4f; // far more than the blasts take, small enough to see each hit
+    ViewedBattle(float health, std::uint64_t seed) {
+        loop.Factors = StatModifier{[health](EStatType s) {
+            if (s == EStatType::Health) return health;
             if (s == EStatType::AttackDamage || s == EStatType::KnockbackRegistance) return 0.0f;
             return 1.0f;
         }};
-        RandomUtil::SetSeed(7);
+        RandomUtil::SetSeed(seed);
         battle.Bind(loop, false);
+    }
+    ~ViewedBattle() { root.Destroy(); }
+};
+
+// Views over enemies that cannot die and stand still, struck by a blast every fourth step: each
+// hit flashes, shakes the bar, drains its trail and floats a text.
+struct StruckRing : ViewedBattle {
+    int step = 0;
+
+    // Far more health than the blasts take, small enough to see each hit.
+    StruckRing() : ViewedBattle(1e4f, 7) {
         for (int i = 0; i < 16; ++i) {
             const float a = 6.2831855f * static_cast<float>(i) / 16.0f;
             battle.SpawnEnemy(Normal, RingCentre + Engine::Vec2{std::cos(a), std::sin(a)} * 2.0f);
@@ -54,7 +64,6 @@ struct StruckRing {
                                                     -1.0f);
         }
     }
-    ~StruckRing() { root.Destroy(); }
     void Step() {
         if (step++ % 4 == 0)
             battle.ApplyRadialDamage(*battle.Hero(), RingCentre, 4.0f, 5.0f, 0.0f, true, nullptr, false);
@@ -71,29 +80,14 @@ struct StruckRing {
 
 // Frail, harmless enemies of two kinds walk in from a ring and die to the hero; the field is
 // topped up every step, so views fall, go back to the pool and serve new spawns.
-struct RespawningField {
+struct RespawningField : ViewedBattle {
     struct Kind {
         int id, count;
     };
     static constexpr std::array<Kind, 2> Kinds{{{Normal, 4}, {Normal + 1, 4}}};
-    TestSupport::TempFolder data;
-    World world{data.Path(), Start};
-    FakeLoop loop;
-    Engine::Node root{"Battle"};
-    BattleViewPresenter& views = root.AddComponent<BattleViewPresenter>();
-    BattleController& battle = root.AddComponent<BattleController>(&views);
     int spawns = 0;
 
-    RespawningField() {
-        loop.Factors = StatModifier{[](EStatType s) {
-            if (s == EStatType::Health) return 0.05f;
-            if (s == EStatType::AttackDamage || s == EStatType::KnockbackRegistance) return 0.0f;
-            return 1.0f;
-        }};
-        RandomUtil::SetSeed(5);
-        battle.Bind(loop, false);
-    }
-    ~RespawningField() { root.Destroy(); }
+    RespawningField() : ViewedBattle(0.05f, 5) {}
     void Step() {
         // A fixed count of each kind: a fallen enemy comes back as its own kind (the model's pool
         // keeps its records for that), while its view may go to any.
