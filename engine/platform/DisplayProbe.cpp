@@ -11,8 +11,12 @@ std::optional<std::string> DisplayProbe::WhyNoDisplay() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string("video does not start: ") + SDL_GetError();
     const char* name = SDL_GetCurrentVideoDriver();
     const std::string driver = name ? name : "";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (driver.empty() || IsInvisibleDriver(driver)) return "the video driver is \"" + driver + "\"";
+    if (driver.empty() || IsInvisibleDriver(driver)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return "the video driver is \"" + driver + "\"";
+    }
+    // Kept started: SDL counts starts, so the window opens on this very driver. Started again, it
+    // could meet a display that fails to answer that once and fall back to drawing nowhere.
     return std::nullopt;
 }
 

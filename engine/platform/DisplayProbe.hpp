@@ -10,7 +10,8 @@ class DisplayProbe {
 public:
     static constexpr const char* NoDisplayMessage = "no display: use --headless, or run under xvfb-run";
 
-    // Nothing when a real video driver starts; otherwise why not (the driver's name or SDL's error).
+    // Nothing when a real video driver starts, which is then left started for the window; otherwise
+    // why not (the driver's name or SDL's error).
     static std::optional<std::string> WhyNoDisplay();
     // True for the drivers that draw nowhere.
     static bool IsInvisibleDriver(const std::string& driver);

@@ -55,9 +55,14 @@ for _ in $(seq 1 300); do
   sleep 0.1
 done
 if [ -z "$WIN" ]; then
-  echo "no game window on display $DISPLAY; windows there:"
+  # Say all that tells why: whether the game and the server still run, what the server logged,
+  # and what a search reports, errors included.
+  echo "no game window on display $DISPLAY (game $(kill -0 "$GAME" 2>/dev/null && echo running || echo gone)," \
+    "Xvfb $(kill -0 "$XVFB_PID" 2>/dev/null && echo running || echo gone)); windows there:"
   xdotool search --name . getwindowname %@ 2>&1 | head -20 || true
-  cat "$WORK/game.out"
+  echo "search by pid $GAME:"; xdotool search --pid "$GAME" 2>&1 | head -5 || true
+  echo "Xvfb log:"; cat "$WORK/xvfb.log"
+  echo "game output:"; cat "$WORK/game.out"
   exit 1
 fi
 

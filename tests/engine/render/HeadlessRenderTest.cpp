@@ -193,13 +193,23 @@ TEST_F(HeadlessRender, ScreenshotFailuresSayWhatWentWrong) {
     EXPECT_THROW(Video::CreateHeadless(0, 100), std::invalid_argument);
 }
 
-TEST_F(HeadlessRender, AWindowThatCannotOpenThrowsWithSdlsReason) {
-    ::setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-    try {
-        Video::CreateWindowed("test");
-        FAIL() << "there is no such video driver";
-    } catch (const std::runtime_error& e) {
-        EXPECT_NE(std::string(e.what()).find("Cannot start video"), std::string::npos) << e.what();
+// A window that cannot open, or would open where nobody sees it (SDL falls back to such drivers
+// quietly), is an error that says why.
+TEST_F(HeadlessRender, AWindowThatCannotOpenOrWouldBeUnseenThrowsWithTheReason) {
+    const struct {
+        const char* driver;
+        const char* says;
+    } cases[] = {{"no-such-driver", "Cannot start video"},
+                 {"dummy", "no display"},
+                 {"offscreen", "the video driver is \"offscreen\""}};
+    for (const auto& c : cases) {
+        ::setenv("SDL_VIDEODRIVER", c.driver, 1);
+        try {
+            Video::CreateWindowed("test");
+            ADD_FAILURE() << c.driver << " opened a window";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << c.driver << ": " << e.what();
+        }
     }
     ::unsetenv("SDL_VIDEODRIVER");
 }
