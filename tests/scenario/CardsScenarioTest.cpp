@@ -499,10 +499,11 @@ TEST_F(CardsScenario, UpgradeFromTheInfoScreensSpendsShards) {
         EXPECT_EQ(LabelText(game, root + "LBL_Level"), "Lv. 1");
         EXPECT_EQ(LabelText(game, root + "SLD_Count/LBL_Count").rfind("0 / ", 0), 0u);
         EXPECT_FALSE(Interactable(game, root + "BTN_Upgrade"));
-        if (!isSkill)
+        if (!isSkill) {
             ASSERT_TRUE(game.Run("wait-real 1.6\nscreenshot " +
                                  (ShotDir(data) / "unit_info_popup.png").string() + "\n")
                             .ok);
+        }
         popup->ClosePopupUI();
         ASSERT_TRUE(game.Run("wait-real 0.3\n").ok);
     }

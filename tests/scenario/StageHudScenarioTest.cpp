@@ -320,7 +320,9 @@ TEST_F(StageHudScenario, TheFastForwardPopupTogglesTheSpeedForAnAd) {
     const std::vector<Step> steps = {{"reward", 2.0f, true}, {"fail", 2.0f, false}, {"reward", 1.0f, true}};
     for (const Step& step : steps) {
         SCOPED_TRACE(step.ad);
-        if (!ui.GetTopPopup<UI::FastForwardPopup>()) ASSERT_NE(ui.OpenPopup<UI::FastForwardPopup>(), nullptr);
+        if (!ui.GetTopPopup<UI::FastForwardPopup>()) {
+            ASSERT_NE(ui.OpenPopup<UI::FastForwardPopup>(), nullptr);
+        }
         const std::size_t toastsBefore = ui.Toasts().size();
         ASSERT_TRUE(game.Run(std::string("wait-real 0.3\nad show ") + step.ad + " 1\ntap " + watch +
                              "\nwait-real 0.5\n")

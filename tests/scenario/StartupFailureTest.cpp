@@ -143,7 +143,7 @@ TEST(StartupFailure, AFailingLineOrScreenshotStillQuitsCleanly) {
 
 TEST(StartupFailure, AScriptThatIsNoFileIsRefused) {
     TestSupport::TempFolder folder;
-    for (const std::string script : {folder.Path().string(), std::string("/dev/zero")}) {
+    for (const std::string& script : {folder.Path().string(), std::string("/dev/zero")}) {
         const Launched run = Launch(folder.Path(), "--headless --data-dir " + (folder / "data").string() +
                                                        " --script " + script);
         EXPECT_EQ(run.exitCode, 2) << script;

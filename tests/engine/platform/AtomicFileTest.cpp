@@ -76,7 +76,9 @@ TEST(AtomicFile, FailedWriteNamesTheFileAndLeavesTheGoodOneAlone) {
             EXPECT_NE(std::string(e.what()).find("No space left"), std::string::npos) << e.what();
         }
         AtomicFile::SetFaultHook(nullptr);
-        if (step != AtomicFile::Step::SyncFolder) EXPECT_EQ(Slurp(file), "good");
+        if (step != AtomicFile::Step::SyncFolder) {
+            EXPECT_EQ(Slurp(file), "good");
+        }
         EXPECT_FALSE(std::filesystem::exists(AtomicFile::TempPathOf(file)));
         AtomicFile::Write(file, "good");
     }

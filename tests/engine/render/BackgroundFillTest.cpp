@@ -58,7 +58,9 @@ TEST_F(BackgroundFill, IsSkippedOnlyUnderAFullScreenOpaquePicture) {
             // Blended over the background, so the fill really is underneath.
             EXPECT_FALSE(Near(shot->PixelAt(270, 570), kArt, 20.0f / 255.0f));
         }
-        if (!c.fullScreen) EXPECT_TRUE(Near(shot->PixelAt(2, 2), kBackground));
+        if (!c.fullScreen) {
+            EXPECT_TRUE(Near(shot->PixelAt(2, 2), kBackground));
+        }
         for (auto& child : scenes.SceneRoot().Children())
             if (child->Name() == "Canvas") child->Destroy();
         scenes.FreeBuried();

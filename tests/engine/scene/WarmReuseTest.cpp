@@ -24,7 +24,9 @@ TEST(CancellationRenew, OldTokensStayCancelledAndNewOnesAreLive) {
         if (!holdToken) before = CancellationToken();
         source.Renew();
         EXPECT_FALSE(source.IsCancellationRequested()) << holdToken;
-        if (holdToken) EXPECT_TRUE(before.IsCancellationRequested());
+        if (holdToken) {
+            EXPECT_TRUE(before.IsCancellationRequested());
+        }
         int calls = 0;
         const CancellationToken after = source.Token();
         after.Register([&calls] { ++calls; });

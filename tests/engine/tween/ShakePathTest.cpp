@@ -29,7 +29,9 @@ TEST(ShakePath, TurnsTenTimesASecondFadingAndNeverBeyondItsStrength) {
             float& side = i < 128 ? early : late;
             side = std::max(side, l);
         }
-        if (c.points > 3) EXPECT_LT(late, early); // it fades out
+        if (c.points > 3) {
+            EXPECT_LT(late, early); // it fades out
+        }
     }
 }
 

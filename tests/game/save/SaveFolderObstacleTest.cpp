@@ -113,7 +113,9 @@ public:
             EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(File())));
             EXPECT_NE(ReadFile(File()).find("30"), std::string::npos);
         }
-        if (*c.keptAs) EXPECT_TRUE(HasNameStartingWith(Folder(), c.keptAs)) << c.keptAs;
+        if (*c.keptAs) {
+            EXPECT_TRUE(HasNameStartingWith(Folder(), c.keptAs)) << c.keptAs;
+        }
         EXPECT_EQ(Snapshot(Outside()), outsideBefore) << "nothing outside the save folder changes";
         AtomicFile::SetFaultHook(nullptr);
     }

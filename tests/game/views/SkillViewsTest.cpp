@@ -126,7 +126,9 @@ TEST(SkillViews, EveryZoneBeamAndDrainSkillShowsItsViewsAndReturnsThem) {
         EXPECT_EQ(mostLasting > 0, row.lasting) << row.id;
         EXPECT_EQ(mostBeams > 0, row.beams) << row.id;
         // The second cast drew on the pool: no more views than one cast needs at once.
-        if (row.placed) EXPECT_LE(nodes.size(), mostPlaced) << row.id;
+        if (row.placed) {
+            EXPECT_LE(nodes.size(), mostPlaced) << row.id;
+        }
     }
 }
 

@@ -184,7 +184,9 @@ nlohmann::json PlayStage(bool withViews, bool withSkills) {
     if (presenter) {
         EXPECT_GT(mostViews, 2u);
         EXPECT_GT(mostTexts, 0u);
-        if (withSkills) EXPECT_GT(mostSkillViews, 0u);
+        if (withSkills) {
+            EXPECT_GT(mostSkillViews, 0u);
+        }
     }
     root.Destroy();
     return result;

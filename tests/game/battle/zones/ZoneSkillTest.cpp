@@ -205,13 +205,18 @@ TEST(ZoneSkillScenario, EveryShippedZoneAndBeamAttackLandsItsHits) {
                 EXPECT_NEAR(h.Damage, expected, 1e-4f) << row.id;
             EXPECT_EQ(h.IsDot, row.dot) << row.id;
         }
-        if (row.hits) EXPECT_EQ(static_cast<int>(c.hits.size()), row.hits(data)) << row.id;
-        if (row.also) // some hit carries the second damage
+        if (row.hits) {
+            EXPECT_EQ(static_cast<int>(c.hits.size()), row.hits(data)) << row.id;
+        }
+        if (row.also) { // some hit carries the second damage
             EXPECT_TRUE(std::any_of(c.hits.begin(), c.hits.end(), [&](const HitContext& h) {
                 return std::fabs(h.Damage - row.also(data) * (h.IsCritical ? crit : 1.0f)) < 1e-3f;
             })) << row.id;
+        }
         for (EEffect effect : data.OnHitEffect())
-            if (effect != EEffect::Splash) EXPECT_TRUE(Has(target, effect)) << row.id;
+            if (effect != EEffect::Splash) {
+                EXPECT_TRUE(Has(target, effect)) << row.id;
+            }
         EXPECT_TRUE(c.battle.Ctx->Zones().Zones().empty()) << row.id;
         EXPECT_TRUE(c.battle.Ctx->Zones().Beams().empty()) << row.id;
     }
