@@ -13,6 +13,8 @@ public:
     // Nothing when a real video driver starts, which is then left started for the window; otherwise
     // why not (the driver's name or SDL's error).
     static std::optional<std::string> WhyNoDisplay();
+    // With video started: why its driver shows nothing (none, offscreen or dummy), if it does not.
+    static std::optional<std::string> WhyUnseen();
     // True for the drivers that draw nowhere.
     static bool IsInvisibleDriver(const std::string& driver);
 };

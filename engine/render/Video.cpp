@@ -248,9 +248,9 @@ std::unique_ptr<Video> Video::CreateWindowed(std::string title, int width, int h
         throw std::runtime_error(std::string("Cannot start video: ") + SDL_GetError());
     impl->videoStarted = true;
     // A window nobody can see is a failure, not a run.
-    if (const char* driver = SDL_GetCurrentVideoDriver(); !driver || DisplayProbe::IsInvisibleDriver(driver))
+    if (const auto why = DisplayProbe::WhyUnseen())
         throw std::runtime_error(std::string("Cannot open the window: ") + DisplayProbe::NoDisplayMessage +
-                                 " (the video driver is \"" + (driver ? driver : "") + "\")");
+                                 " (" + *why + ")");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                     height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
