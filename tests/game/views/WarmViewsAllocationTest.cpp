@@ -15,8 +15,8 @@
 #include "support/TempFolder.hpp"
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
 
 using namespace Brimhold;
@@ -144,16 +144,34 @@ TEST(WarmViews, HitsOnAWarmFieldAllocateNothing) {
     EXPECT_TRUE(shook);
 }
 
+namespace {
+
+// Starts the real game, enters "InGame" and switches the fight's node off, as a popup that stops
+// the battle does; false, with the reason reported, if any of it fails.
+bool EnterInGameAndStopTheFight(TestSupport::GameSession& game) {
+    const auto result =
+        game.Run("wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\nwait 2\n");
+    if (!result.ok) {
+        ADD_FAILURE() << result.line << ": " << result.error;
+        return false;
+    }
+    Engine::Node* battle = game.Find("Battle");
+    if (!battle) {
+        ADD_FAILURE() << "no Battle node in InGame";
+        return false;
+    }
+    battle->SetActive(false);
+    return true;
+}
+
+} // namespace
+
 // The real game in "InGame" with the whole HUD and the fight's node switched off, as a popup that
 // stops the battle does: the loop's own frame, once warm, allocates nothing.
 TEST(WarmFrame, AnInGameFrameWithTheFightStoppedAllocatesNothing) {
     TestSupport::TempFolder data;
     TestSupport::GameSession game(data.Path());
-    auto result = game.Run("wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\nwait 2\n");
-    ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
-    Engine::Node* battle = game.Find("Battle");
-    ASSERT_NE(battle, nullptr);
-    battle->SetActive(false);
+    ASSERT_TRUE(EnterInGameAndStopTheFight(game));
     auto& app = game.App();
     for (int i = 0; i < 240; ++i) app.RunFrame();
     TestSupport::AllocationCounter counter;
@@ -167,12 +185,9 @@ TEST(WarmFrame, AnInGameFrameWithTheFightStoppedAllocatesNothing) {
 TEST(WarmFrame, GainsLoggedByTheHudAllocateNothingOnceWarm) {
     TestSupport::TempFolder data;
     TestSupport::GameSession game(data.Path());
-    auto result = game.Run("wait 3.5\ntap SplashScene/BTN_Cover\nframes 2\nexpect-scene InGame\nwait 2\n");
-    ASSERT_TRUE(result.ok) << result.line << ": " << result.error;
-    Engine::Node* battle = game.Find("Battle");
+    ASSERT_TRUE(EnterInGameAndStopTheFight(game)); // its kills would bring gains of their own
     Engine::Node* hudNode = game.Find("Canvas/ForgeHUD");
-    ASSERT_TRUE(battle && hudNode);
-    battle->SetActive(false); // its kills would bring gains of their own
+    ASSERT_NE(hudNode, nullptr);
     auto& hud = *hudNode->GetComponent<UI::ForgeHUD>();
     auto& wallet = SystemRegistry::Get<CurrencySystem>();
     auto& app = game.App();
